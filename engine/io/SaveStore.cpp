@@ -213,6 +213,13 @@ std::optional<SaveStore::Entries> SaveStore::Parse(std::string_view bytes, std::
     return out;
 }
 
+bool SaveStore::LoadBytes(std::string_view bytes, std::string& error) {
+    auto parsed = Parse(bytes, error);
+    if (!parsed) return false;
+    entries_ = std::move(*parsed);
+    return true;
+}
+
 void SaveStore::LoadFile() {
     entries_.clear();
     blocked_.reset();

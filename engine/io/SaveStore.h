@@ -114,6 +114,8 @@ public:
     std::string Serialize() const;
     static std::string Serialize(const Entries& entries);
     static std::optional<Entries> Parse(std::string_view bytes, std::string& error);
+    // Replaces the content by that of a disk form; false (content unchanged) when it is bad.
+    bool LoadBytes(std::string_view bytes, std::string& error);
 
 private:
     void Put(std::string_view key, Entry entry);
