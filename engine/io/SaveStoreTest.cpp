@@ -258,6 +258,7 @@ TEST_F(SaveStoreTest, BadFileFallsBackToBackupAndIsKeptAside) {
         {"empty", [](const std::string&) { return std::string(); }},
         {"garbage", [](const std::string&) { return std::string("\x00\xff\x13garbage", 10); }},
         {"not an object", [](const std::string&) { return std::string("[1,2,3]"); }},
+        {"deeply nested", [](const std::string&) { return std::string(200000, '[') + std::string(200000, ']'); }},
         {"other version", [](const std::string&) { return std::string(R"({"minekeep_save":2,"keys":{}})"); }},
         {"int out of range", [](const std::string&) {
              return std::string(R"({"minekeep_save":1,"keys":{"gen":{"type":"int","value":4294967296}}})");
