@@ -498,6 +498,14 @@ TEST_F(SaveStoreTest, SurvivesSigkillDuringSync) {
         int gen = 0;
         ASSERT_TRUE(generationOf(s, gen)) << "round " << round;
         ASSERT_GE(gen, last) << "round " << round;
+        // The backup is a whole, older generation too.
+        if (fs::exists(engine::AtomicFile::BackupPath(file))) {
+            SaveStore backup(SaveSettings{"adult.es3.bak", dir.path()});
+            ASSERT_EQ(backup.LastLoad(), SaveStore::LoadResult::Loaded) << "round " << round;
+            int backupGen = 0;
+            ASSERT_TRUE(generationOf(backup, backupGen)) << "backup, round " << round;
+            ASSERT_LE(backupGen, gen) << "round " << round;
+        }
         if (gen > last) ++advanced;
         last = gen;
     }
