@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -331,7 +332,7 @@ TEST_F(SaveStoreTest, MissingFileWithBackupRestoresTheBackup) {
     EXPECT_EQ(s.Load("gen", 0), 1);
 }
 
-TEST_F(SaveStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
+TEST_F(SaveStoreTest, FolderOrPipeInPlaceOfTheFileIsMovedAside) {
     fs::create_directory(file);
     fs::create_directory(file / "inside");
     SaveStore s(settings);
@@ -339,6 +340,13 @@ TEST_F(SaveStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
     s.Save("x", 1);
     EXPECT_TRUE(s.Sync());
     EXPECT_EQ(BadFiles().size(), 1u);
+
+    // A pipe with no writer would block a plain open forever.
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    SaveStore t(settings);
+    EXPECT_EQ(t.LastLoad(), SaveStore::LoadResult::Corrupt);
+    EXPECT_EQ(BadFiles().size(), 2u);
 }
 
 // Marks a folder immutable (even root cannot add, rename or remove entries) while in scope.
