@@ -222,6 +222,18 @@ TEST_F(SaveStoreTest, WrongKindGivesDefaultAndLogs) {
     EXPECT_EQ(s.Load("f", 0.0), 1.5);
 }
 
+TEST_F(SaveStoreTest, TextThatIsNotUtf8StillSaves) {
+    SaveStore s(settings);
+    s.Save("good", 5);
+    s.Save("bad", std::string("a\xff", 2));
+    long warnings = engine::Debug::Count(engine::LogLevel::Warning);
+    ASSERT_TRUE(s.Sync());
+    EXPECT_GT(engine::Debug::Count(engine::LogLevel::Warning), warnings);
+    SaveStore again(settings);
+    EXPECT_EQ(again.Load("good", 0), 5);
+    EXPECT_EQ(again.Load("bad", ""), "a\xef\xbf\xbd"); // U+FFFD
+}
+
 TEST_F(SaveStoreTest, ListsAreCopiesAndKeysCanBeDeleted) {
     SaveStore s(settings);
     s.Save("list", std::vector<std::int32_t>{1, 2});
