@@ -74,6 +74,19 @@ void Routine::promise_type::WaitFor(std::function<bool()> predicate) {
     r->predicate = std::move(predicate);
 }
 
+void Routine::promise_type::WaitForRoutine(RoutineRecord* target, uint32_t generation) {
+    RoutineRecord* r = record;
+    if (!r) {
+        Debug::LogError("Routine awaited outside StartCoroutine; it will not be resumed");
+        return;
+    }
+    r->wait = WaitKind::Routine;
+    r->suspendFrame = Time::frameCount();
+    r->target = target;
+    r->targetGeneration = generation;
+    if (RoutineScheduler::IsRunning(target, generation)) target->waiters.push_back(r);
+}
+
 std::coroutine_handle<> Routine::await_suspend(Handle parent) {
     promise_type& child = h_.promise();
     child.parent = parent;
@@ -163,6 +176,10 @@ void RoutineScheduler::Finish(RoutineRecord* r) {
     r->owner = nullptr;
     r->predicate = nullptr;
     r->current = {};
+    r->target = nullptr;
+    for (RoutineRecord* w : r->waiters)
+        if (w->live && w->wait == WaitKind::Routine && w->target == r) readyNow_.push_back(w);
+    r->waiters.clear();
     Routine dead = std::move(r->root);  // destroying the frame may run destructors; do it last
     if (++r->generation == 0) r->generation = 1;
     // Reusable only once it has left the active list, or it could be resumed twice in a pass.
@@ -204,11 +221,21 @@ void RoutineScheduler::ResumeWaiting() {
                 }
                 break;
             }
+            case WaitKind::Routine: ready = !IsRunning(r->target, r->targetGeneration); break;
             case WaitKind::None: ready = true; break;
             case WaitKind::EndOfFrame: break;
         }
         if (ready) Resume(r);
     }
+    // Routines whose awaited routine ended during this pass go on in this frame.
+    for (size_t k = 0; k < readyNow_.size(); ++k) {
+        RoutineRecord* r = readyNow_[k];
+        if (!r->live || r->running || r->stopRequested || r->wait != WaitKind::Routine || frame <= r->suspendFrame)
+            continue;
+        if (r->owner->IsDestroying() || IsRunning(r->target, r->targetGeneration)) continue;
+        Resume(r);
+    }
+    readyNow_.clear();
     Compact();
 }
 

@@ -28,7 +28,7 @@ class Behaviour;
 
 namespace detail {
 struct RoutineRecord;
-enum class WaitKind : uint8_t { None, Frame, Seconds, Realtime, Predicate, EndOfFrame };
+enum class WaitKind : uint8_t { None, Frame, Seconds, Realtime, Predicate, EndOfFrame, Routine };
 }  // namespace detail
 
 class Routine {
@@ -55,6 +55,7 @@ public:
         // Used by the awaitables.
         void Wait(detail::WaitKind kind, double amount);
         void WaitFor(std::function<bool()> predicate);
+        void WaitForRoutine(detail::RoutineRecord* target, uint32_t generation);
     };
 
     Routine() = default;
@@ -155,10 +156,8 @@ public:
     explicit operator bool() const { return isRunning(); }
 
     bool await_ready() const noexcept { return !isRunning(); }
-    void await_suspend(Routine::Handle h) const {
-        Coroutine self = *this;
-        h.promise().WaitFor([self] { return !self.isRunning(); });
-    }
+    // The awaiting routine resumes in the same frame the awaited one ends.
+    void await_suspend(Routine::Handle h) const { h.promise().WaitForRoutine(record_, generation_); }
     void await_resume() const noexcept {}
 
 private:

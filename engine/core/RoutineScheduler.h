@@ -19,6 +19,9 @@ struct RoutineRecord {
     int resumeFrame = 0;
     double until = 0.0;
     std::function<bool()> predicate;
+    RoutineRecord* target = nullptr;  // WaitKind::Routine
+    uint32_t targetGeneration = 0;
+    std::vector<RoutineRecord*> waiters;
     uint32_t generation = 1;
     bool live = false;
     bool running = false;
@@ -49,6 +52,7 @@ private:
     static inline std::vector<std::unique_ptr<detail::RoutineRecord>> pool_;
     static inline std::vector<detail::RoutineRecord*> free_;
     static inline std::vector<detail::RoutineRecord*> retired_;
+    static inline std::vector<detail::RoutineRecord*> readyNow_;  // their awaited routine ended
     static inline bool inEndOfFrame_ = false;
     static inline std::vector<detail::RoutineRecord*> active_;
     static inline bool needsCompact_ = false;

@@ -149,7 +149,6 @@ bool Advance(PendingOp& o) {
     if (o.stage == 1) {
         o.stage = 2;
         o.op.SetProgress(0.9f);
-        if (!o.immediate) return false;
     }
     if (!o.op.allowSceneActivation() && !o.immediate) return false;
     Activate(o);
