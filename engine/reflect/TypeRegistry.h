@@ -169,7 +169,6 @@ MK_FIELD_CODEC(std::vector<std::string>, StringList)
 #undef MK_FIELD_CODEC
 
 template <class E>
-    requires std::is_enum_v<E>
 struct EnumCodec {
     static constexpr bool supported = true;
     static constexpr FieldKind kind = FieldKind::Enum;
