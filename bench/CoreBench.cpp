@@ -1,0 +1,80 @@
+// Cost of the engine core's per-frame dispatch: Update calls and routine resumes.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSystem.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCount = 10000;
+
+class Ticker : public Behaviour {
+public:
+    int ticks = 0;
+
+protected:
+    void Update() override { ++ticks; }
+};
+
+class Host : public Behaviour {};
+
+Routine Loop(int& resumes) {
+    for (;;) {
+        co_await NextFrame{};
+        ++resumes;
+    }
+}
+
+void PerItem(benchmark::State& state) {
+    state.counters["per_item"] =
+        benchmark::Counter(kCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One Update pass over 10,000 behaviours (the dispatch loop alone).
+void BM_UpdatePass(benchmark::State& state) {
+    Application::Shutdown();
+    for (int i = 0; i < kCount; ++i) GameObject::Create("T")->AddComponent<Ticker>();
+    Application::Step(1.0f / 30.0f);  // Start them
+    for (auto _ : state) ObjectSystem::RunUpdate();
+    PerItem(state);
+    Application::Shutdown();
+}
+BENCHMARK(BM_UpdatePass);
+
+// A whole headless frame with 10,000 behaviours (FixedUpdate, Update and LateUpdate passes).
+void BM_FrameWithBehaviours(benchmark::State& state) {
+    Application::Shutdown();
+    for (int i = 0; i < kCount; ++i) GameObject::Create("T")->AddComponent<Ticker>();
+    Application::Step(1.0f / 30.0f);
+    for (auto _ : state) Application::Step(1.0f / 30.0f);
+    PerItem(state);
+    Application::Shutdown();
+}
+BENCHMARK(BM_FrameWithBehaviours);
+
+// One routine pass resuming 10,000 routines waiting a frame (100 hosts, 100 routines each).
+void BM_RoutineResume(benchmark::State& state) {
+    Application::Shutdown();
+    int resumes = 0;
+    for (int h = 0; h < 100; ++h) {
+        Host* host = GameObject::Create("H")->AddComponent<Host>();
+        for (int i = 0; i < kCount / 100; ++i) host->StartCoroutine(Loop(resumes));
+    }
+    for (auto _ : state) {
+        ++detail::g_time.frameCount;  // the frame the waits are due in
+        RoutineScheduler::ResumeWaiting();
+    }
+    benchmark::DoNotOptimize(resumes);
+    PerItem(state);
+    Application::Shutdown();
+}
+BENCHMARK(BM_RoutineResume);
+
+} // namespace
