@@ -217,6 +217,8 @@ void Application::Shutdown() {
     RoutineScheduler::Clear();
     detail::g_time = detail::TimeState{};
     s.quit = false;
+    s.targetFrameRate = -1;
+    s.maxFixedSteps = 8;
     s.paused = false;
     s.focused = true;
     s.fixedAccumulator = 0.0;
