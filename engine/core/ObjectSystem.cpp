@@ -92,8 +92,8 @@ void ObjectSystem::FlushGraveyard() {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
-std::vector<SceneData>& ObjectSystem::Scenes() {
-    static std::vector<SceneData> scenes(1);
+std::deque<SceneData>& ObjectSystem::Scenes() {
+    static std::deque<SceneData> scenes(1);
     return scenes;
 }
 
