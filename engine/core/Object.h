@@ -39,7 +39,9 @@ public:
     // Keeps the object's root across scene loads.
     static void DontDestroyOnLoad(Object* object);
 
-    // Fresh copy of an object tree (components copied when copyable). Awake runs on the copy.
+    // Fresh copy of an object tree, named "<name>(Clone)": components are copied with their copy
+    // constructor (or field by field for classes registered by name); Ref fields in them still
+    // name what the original's named. Awake runs on the copy once it is complete.
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
     static GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
