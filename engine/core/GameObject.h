@@ -83,7 +83,9 @@ private:
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> c);
     void ReplaceTransform(std::unique_ptr<Transform> t, bool keepLocals);
-    static GameObject* CloneTree(const GameObject& src, Transform* parent);
+    static GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map,
+                                 std::vector<Ref<Component>>& copies);
+    static GameObject* CloneWhole(const GameObject& src, Transform* parent);
     static std::unique_ptr<Component> CloneComponent(const Component& c);
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {

@@ -21,6 +21,7 @@ public:
 
 protected:
     void Awake() override { ++awakes; }
+    void OnCloned(const CloneMap& map) override { target = map.Map(target); }
 };
 
 class Armor : public Health {};
@@ -88,6 +89,10 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
     auto* h = orig->AddComponent<Health>();
     h->hp = 42;
     h->SetEnabled(false);
+    h->target = &child->transform();
+    GameObject* outside = GameObject::Create("Outside");
+    auto* oh = child->AddComponent<Health>();
+    oh->target = &outside->transform();
     GameObject* hidden = GameObject::Create("Hidden", &orig->transform());
     hidden->SetActive(false);
     hidden->AddComponent<Health>();
@@ -105,6 +110,8 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->gameObject().layer(), 5);
     EXPECT_EQ(w->position(), Vector3(6, 0, 0));
+    EXPECT_EQ(ch->target.Get(), w);  // inside the copy: remapped
+    EXPECT_EQ(w->gameObject().GetComponent<Health>()->target.Get(), &outside->transform());  // outside: kept
     Transform* hc = copy->transform().Find("Hidden");
     ASSERT_NE(hc, nullptr);
     EXPECT_FALSE(hc->gameObject().activeSelf());

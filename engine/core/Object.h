@@ -40,8 +40,9 @@ public:
     static void DontDestroyOnLoad(Object* object);
 
     // Fresh copy of an object tree, named "<name>(Clone)": components are copied with their copy
-    // constructor (or field by field for classes registered by name); Ref fields in them still
-    // name what the original's named. Awake runs on the copy once it is complete.
+    // constructor (or field by field for classes registered by name); Ref fields keep naming what
+    // the original's named unless the component remaps them in OnCloned. Awake runs on the copy
+    // once it is complete.
     static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
     static GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
