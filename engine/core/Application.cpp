@@ -141,7 +141,10 @@ int Application::RunRealtime() {
     using Clock = std::chrono::steady_clock;
     LoopState& s = L();
     auto start = Clock::now();
-    if (!s.clock) s.clock = [start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    bool ownClock = !s.clock;
+    double base = detail::g_time.realtime;
+    if (ownClock)
+        s.clock = [start, base] { return base + std::chrono::duration<double>(Clock::now() - start).count(); };
     auto last = Clock::now();
     auto next = last;
     int n = 0;
@@ -159,6 +162,7 @@ int Application::RunRealtime() {
             std::this_thread::sleep_until(next);
         }
     }
+    if (ownClock) s.clock = nullptr;
     return n;
 }
 

@@ -1,6 +1,7 @@
 // The frame loop: time, fixed steps, hooks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -114,6 +115,22 @@ TEST_F(ApplicationTest, QuitStopsTheRunAndStepCannotNest) {
     EXPECT_EQ(Application::RunFrames(100), 5);
     EXPECT_TRUE(Application::isQuitRequested());
     EXPECT_EQ(errors.size(), 5u);
+}
+
+TEST_F(ApplicationTest, RealtimeLoopKeepsToTheFrameCap) {
+    class QuitAt : public Behaviour {
+    protected:
+        void Update() override {
+            if (Time::frameCount() == 6) Application::Quit();
+        }
+    };
+    GameObject::Create("Q")->AddComponent<QuitAt>();
+    Application::SetTargetFrameRate(50);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Application::RunRealtime(), 6);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(elapsed, 5 * 0.02 * 0.9);  // sleeping can only make it longer
+    EXPECT_GT(Time::realtimeSinceStartup(), 0.08f);
 }
 
 } // namespace
