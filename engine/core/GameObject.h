@@ -85,7 +85,7 @@ private:
     void ReplaceTransform(std::unique_ptr<Transform> t, bool keepLocals);
     static GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map,
                                  std::vector<Ref<Component>>& copies);
-    static GameObject* CloneWhole(const GameObject& src, Transform* parent);
+    static GameObject* CloneWhole(const GameObject& src, Transform* parent, CloneMap* mapOut = nullptr);
     static std::unique_ptr<Component> CloneComponent(const Component& c);
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {
@@ -206,6 +206,12 @@ namespace detail {
 const std::vector<GameObject*>& AllGameObjects();
 bool IsInLoadedScene(const GameObject& go);
 }  // namespace detail
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T& original, Transform* parent) {
+    return static_cast<T*>(InstantiateComponent(original, parent));
+}
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
