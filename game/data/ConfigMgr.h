@@ -2,6 +2,8 @@
 // Keeper of the configuration tables. A table is read from its payload "Configs/<Class>" the
 // first time any code asks for it, then kept for the whole run; look-ups go by id, by group
 // number (sub_id) or over the whole table in payload order.
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "data/ConfigRecords.h"
+#include "framework/Singleton.h"
 
 namespace DezureduzE {
 
@@ -53,7 +56,7 @@ private:
 template <class T>
 concept HasConfigPath = requires { { T::ConfigPath } -> std::convertible_to<std::string_view>; };
 
-class ConfigMgr {
+class ConfigMgr : public Singleton<ConfigMgr> {
 public:
     // Returns the payload stored under a resource path, or nothing when there is none.
     using PayloadSource = std::function<std::optional<std::vector<std::uint8_t>>(std::string_view path)>;
@@ -62,8 +65,6 @@ public:
     explicit ConfigMgr(PayloadSource source);
     ConfigMgr(const ConfigMgr&) = delete;
     ConfigMgr& operator=(const ConfigMgr&) = delete;
-
-    static ConfigMgr& Instance();
 
     template <class T> std::shared_ptr<const T> GetConfig(int id) { return LoadConfig<T>().Get(id); }
     template <class T> int GetConfigSize() { return LoadConfig<T>().Size(); }
