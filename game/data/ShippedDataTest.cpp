@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/ConfigAssets.h"
 #include "data/ConfigMgr.h"
 #include "data/ConfigTestSupport.h"
