@@ -1,8 +1,6 @@
 #pragma once
-// Where configuration payloads come from: files under the asset root, one per resource path
-// ("<root>/Configs/HeroConfig"). The root is, in order of precedence: SetConfigAssetRoot, the
-// environment variable MINEKEEP_ASSET_ROOT, "$MINEKEEP_BINARY_DIR/assets", the build's own
-// asset folder.
+// Where configuration payloads come from: files under the engine's asset root, one per
+// resource path ("<root>/Configs/HeroConfig").
 #include <cstdint>
 #include <filesystem>
 #include <optional>
