@@ -21,6 +21,7 @@ public:
 
 protected:
     void Awake() override { ++awakes; }
+    void OnCloned(const CloneMap& map) override { target = map.Map(target); }
 };
 
 class Armor : public Health {};
@@ -88,6 +89,10 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
     auto* h = orig->AddComponent<Health>();
     h->hp = 42;
     h->SetEnabled(false);
+    h->target = &child->transform();
+    GameObject* outside = GameObject::Create("Outside");
+    auto* oh = child->AddComponent<Health>();
+    oh->target = &outside->transform();
     GameObject* hidden = GameObject::Create("Hidden", &orig->transform());
     hidden->SetActive(false);
     hidden->AddComponent<Health>();
@@ -105,10 +110,17 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->gameObject().layer(), 5);
     EXPECT_EQ(w->position(), Vector3(6, 0, 0));
+    EXPECT_EQ(ch->target.Get(), w);  // inside the copy: remapped
+    EXPECT_EQ(w->gameObject().GetComponent<Health>()->target.Get(), &outside->transform());  // outside: kept
     Transform* hc = copy->transform().Find("Hidden");
     ASSERT_NE(hc, nullptr);
     EXPECT_FALSE(hc->gameObject().activeSelf());
     EXPECT_EQ(hc->gameObject().GetComponent<Health>()->awakes, 0);  // inactive: not awake yet
+    Health* again = Object::Instantiate(*h);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, h);
+    EXPECT_EQ(again->hp, 42);
+    EXPECT_EQ(again->gameObject().name(), "Orc(Clone)");
     // The copy is independent of the original.
     Object::DestroyImmediate(orig);
     EXPECT_EQ(copy->transform().childCount(), 2);
