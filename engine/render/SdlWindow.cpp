@@ -72,7 +72,8 @@ SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_StopTextInput();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until exit: quitting it unloads the GL driver, whose
+    // allocations would then show as leaks of an unknown module.
 }
 
 void SdlWindow::SyncSize() {
