@@ -33,6 +33,24 @@ SDL_Surface* Screenshot::Render(int width, int height) {
     return surface;
 }
 
+std::optional<PixelBuffer> Screenshot::RenderPixels(int width, int height) {
+    SDL_Surface* s = Render(width, height);
+    if (!s) return std::nullopt;
+    PixelBuffer b;
+    b.width = s->w;
+    b.height = s->h;
+    b.pixels.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            b.pixels[static_cast<size_t>(y * s->w + x)] = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return b;
+}
+
 bool Screenshot::Capture(const std::string& path) {
     SDL_Surface* s = Render(Screen::width(), Screen::height());
     if (!s) return false;
