@@ -1,6 +1,7 @@
 // Pointer routing: which object a touch reaches, and when it does not.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -164,6 +165,42 @@ TEST_F(EventRoutingTest, DestroyedPressTargetsAreForgotten) {
     Frames(1);
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+}
+
+TEST_F(EventRoutingTest, WorldSpaceCanvasesAreHitThroughTheirCamera) {
+    // A stand-in camera: 100 pixels per world unit, the world origin at the screen centre.
+    GameObject* camGo = GameObject::Create("Camera");
+    auto* cam = camGo->AddComponent<GraphicRaycaster>();  // any component names the view
+    Matrix4x4 m = Matrix4x4::Translate({540, 960, 0}) * Matrix4x4::Scale({100, 100, 1});
+    ObjectId camId = cam->id();
+    int hook = Application::AddHook(FramePhase::Render, [camId, m] {
+        RenderQueue::SetView({camId, 0, m, false, Color::black, {0, 0, 1, 1}});
+    }, 0);
+    GameObject* world = UiFactory::CreateObject("WorldPanel", nullptr);
+    auto* canvas = world->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(Ref<Component>(cam));
+    auto* raycaster = world->AddComponent<GraphicRaycaster>();
+    Rt(world).SetSizeDelta({2, 2});
+    Rt(world).SetPosition({1, 0, 0});
+    int clicks = 0;
+    Button* b = UiFactory::CreateButton("Btn", &world->transform(), "", {0, 0});
+    Rt(&b->gameObject()).Stretch();
+    b->onClick.Add([&] { ++clicks; });
+    Frames(1);
+
+    Tap({640, 960});
+    EXPECT_EQ(clicks, 1);
+    Tap({640 + 150, 960});  // beyond the panel's right edge
+    EXPECT_EQ(clicks, 1);
+    Vector2 local;
+    ASSERT_TRUE(UiSystem::ScreenPointToLocalPointInRectangle(Rt(world), {690, 1010}, local));
+    EXPECT_NEAR(local.x, 0.5f, 1e-4);
+    EXPECT_NEAR(local.y, 0.5f, 1e-4);
+    raycaster->SetEnabled(false);  // how a hidden scene's panels stop taking touches
+    Tap({640, 960});
+    EXPECT_EQ(clicks, 1);
+    Application::RemoveHook(hook);
 }
 
 }  // namespace
