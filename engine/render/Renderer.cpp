@@ -23,12 +23,16 @@ RendererState& R() {
     return s;
 }
 
+bool ShotDue() {
+    RendererState& s = R();
+    return s.shotPending && (s.shotFrame > 0 ? Time::frameCount() >= s.shotFrame : Application::isQuitRequested());
+}
+
 void DrawNow() {
     RendererState& s = R();
     s.backend->DrawFrame();
     if (s.shotPending) {
-        bool due = s.shotFrame > 0 ? Time::frameCount() >= s.shotFrame : Application::isQuitRequested();
-        if (due) {
+        if (ShotDue()) {
             s.shotPending = false;
             s.shotWritten = Screenshot::Capture(s.shotPath);
         }
@@ -61,5 +65,9 @@ void Renderer::RequestScreenshot(std::string path, int frame) {
 
 bool Renderer::screenshotWritten() { return R().shotWritten; }
 bool Renderer::screenshotPending() { return R().shotPending; }
+
+bool Renderer::frameWanted() {
+    return dynamic_cast<HeadlessBackend*>(R().backend.get()) == nullptr || ShotDue();
+}
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     // Whether the requested screenshot was written (false while pending or after a failure).
     static bool screenshotWritten();
     static bool screenshotPending();
+    // Whether this frame's draw items will be looked at (a drawing back-end, or a screenshot due
+    // now). Submitters may skip building them when not: a headless run then costs nothing to draw.
+    static bool frameWanted();
 };
 
 }  // namespace engine

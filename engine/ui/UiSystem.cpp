@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -242,6 +243,7 @@ void UiSystem::Install() {
     Application::AddHook(FramePhase::PreUpdate, [] { EventSystem::Process(); }, -100);
     Application::AddHook(FramePhase::PostLateUpdate, [] { UpdateLayout(); }, 100);
     Application::AddHook(FramePhase::Render, [] {
+        if (!Renderer::frameWanted()) return;  // headless: nothing looks at the draw list
         Collect();
         SubmitDraw();
     }, RenderQueue::kDrawOrder - 10);
