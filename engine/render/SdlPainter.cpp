@@ -265,19 +265,24 @@ void SdlPainter::DrawPlaceholder(const DrawItem& item, const float (*pts)[2]) {
         default:
             FillPolygon(q, 4, base);
     }
-    // Label, when there is room for it.
+    // A small label in the top-left corner, out of the way of the widget's own text.
     float w = std::hypot(q[1][0] - q[0][0], q[1][1] - q[0][1]);
     float h = std::hypot(q[3][0] - q[0][0], q[3][1] - q[0][1]);
-    if (w >= 24.0f && h >= 14.0f && item.radialFill >= 1.0f) {
+    if (w >= 32.0f && h >= 20.0f && item.radialFill >= 1.0f) {
         DrawItem label;
         label.kind = DrawKind::Text;
         label.text = PlaceholderLabel(item.sprite);
-        label.fontSize = std::clamp(h * 0.28f, 9.0f, 22.0f);
-        label.alignment = TextAnchor::MiddleCenter;
+        label.fontSize = std::clamp(h * 0.18f, 9.0f, 16.0f);
+        label.alignment = TextAnchor::UpperLeft;
         label.richText = false;
         label.wrap = false;
-        label.color = Color(0, 0, 0, 0.55f * item.color.a);
-        DrawText(label, q, 1.0f);
+        label.color = Color(0, 0, 0, 0.45f * item.color.a);
+        float inset[4][2];
+        for (int i = 0; i < 4; ++i) {
+            inset[i][0] = q[i][0] + (q[i][0] < cx ? 4.0f : -4.0f);
+            inset[i][1] = q[i][1] + (q[i][1] < cy ? 3.0f : -3.0f);
+        }
+        DrawText(label, inset, 1.0f);
     }
 }
 
