@@ -165,6 +165,23 @@ TEST_F(EventRoutingTest, DestroyedPressTargetsAreForgotten) {
     Frames(1);
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+
+    // Handlers that tear down what they are called on, or the event system's state.
+    Button* selfDestroying = UiFactory::CreateButton("Boom", &canvas->transform(), "", {400, 400});
+    Ref<GameObject> boom(&selfDestroying->gameObject());
+    selfDestroying->onPointerDown.Add([boom](PointerEventData&) { Object::DestroyImmediate(boom.Get()); });
+    Frames(1);
+    Tap({540, 960});
+    EXPECT_FALSE(boom);
+    Button* resetter = UiFactory::CreateButton("Reset", &canvas->transform(), "", {400, 400});
+    resetter->onClick.Add([&] {
+        ++clicks;
+        EventSystem::Reset();
+    });
+    Frames(1);
+    Tap({540, 960});
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventRoutingTest, WorldSpaceCanvasesAreHitThroughTheirCamera) {
