@@ -318,7 +318,16 @@ void SdlPainter::DrawText(const DrawItem& item, const float (*pts)[2], float pix
     float boxW = x1 - x0, boxH = y1 - y0;
     Color opaque = item.color;
     opaque.a = 1.0f;  // tag colours keep their own alpha; the item's applies on top
-    TextBlock block = TextLayout::Layout(item.text, px, opaque, item.richText, item.wrap ? boxW : 0.0f);
+    float wrap = item.wrap ? boxW : 0.0f;
+    Color32 oc(opaque);
+    std::string key = std::to_string(px) + ':' + std::to_string(static_cast<int>(wrap * 4)) + ':' +
+                      std::to_string(oc.r) + ',' + std::to_string(oc.g) + ',' + std::to_string(oc.b) +
+                      (item.richText ? "r:" : "p:") + item.text;
+    auto cached = layouts_.find(key);
+    if (cached == layouts_.end())
+        cached = layouts_.emplace(key, CachedBlock{TextLayout::Layout(item.text, px, opaque, item.richText, wrap), 0}).first;
+    cached->second.lastUsed = frame_;
+    const TextBlock& block = cached->second.block;
     int a = static_cast<int>(item.alignment);
     float hAlign = (a % 3) * 0.5f, vAlign = (a / 3) * 0.5f;
     float y = y0 + (boxH - block.height) * vAlign;
@@ -340,6 +349,8 @@ void SdlPainter::DrawText(const DrawItem& item, const float (*pts)[2], float pix
 }
 
 void SdlPainter::Evict() {
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = frame_ - it->second.lastUsed > 120 ? layouts_.erase(it) : std::next(it);
     for (auto* cache : {&sprites_, &texts_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastUsed > 120) {
