@@ -109,12 +109,13 @@ void SdlWindow::PollEvents() {
                     default: break;
                 }
                 break;
+            // A touch screen's first finger arrives as the mouse too (SDL synthesises it), which
+            // is what the game reads as the first touch.
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y));
+                Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 Input::QueueMouseMove(toScreen(e.button.x, e.button.y));
                 if (int b = MapButton(e.button.button); b >= 0) Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
