@@ -109,10 +109,25 @@ void SdlPainter::Draw(const DrawItem& item, const RenderView* view) {
         pts[i][0] = p.x;
         pts[i][1] = static_cast<float>(height_) - p.y;  // screen space is y-up, SDL is y-down
     }
-    if (item.clip) {
-        SDL_Rect c{static_cast<int>(std::floor(item.clipRect.xMin())),
-                   static_cast<int>(std::floor(static_cast<float>(height_) - item.clipRect.yMax())),
-                   static_cast<int>(std::ceil(item.clipRect.width)), static_cast<int>(std::ceil(item.clipRect.height))};
+    // Clip to the item's mask and, for world items, to its camera's viewport (screen pixels, y up).
+    bool clip = item.clip;
+    Rect area = item.clipRect;
+    if (view && !(view->viewport == Rect{0, 0, 1, 1})) {
+        Rect vp{view->viewport.x * width_, view->viewport.y * height_, view->viewport.width * width_,
+                view->viewport.height * height_};
+        if (clip) {
+            float x0 = std::max(area.xMin(), vp.xMin()), y0 = std::max(area.yMin(), vp.yMin());
+            float x1 = std::min(area.xMax(), vp.xMax()), y1 = std::min(area.yMax(), vp.yMax());
+            area = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+        } else {
+            area = vp;
+        }
+        clip = true;
+    }
+    if (clip) {
+        SDL_Rect c{static_cast<int>(std::floor(area.xMin())),
+                   static_cast<int>(std::floor(static_cast<float>(height_) - area.yMax())),
+                   static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
         if (c.w <= 0 || c.h <= 0) return;
         SDL_RenderSetClipRect(r_, &c);
     } else {
