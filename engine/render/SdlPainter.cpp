@@ -201,12 +201,15 @@ SdlPainter::Tex* SdlPainter::SpriteTexture(const std::string& path, bool grey) {
 void SdlPainter::DrawSprite(const DrawItem& item, const float (*pts)[2]) {
     Color c = item.grey ? Grey(item.color) : item.color;
     Tex* tex = item.sprite.empty() ? nullptr : SpriteTexture(item.sprite, item.grey);
-    if (!item.sprite.empty() && (!tex || !tex->texture)) {
-        DrawPlaceholder(item, pts);
-        return;
-    }
-    // Radial fill: a fan from the centre, clockwise from the top.
+    bool placeholder = !item.sprite.empty() && (!tex || !tex->texture);
+    // Radial fill: a fan from the centre, clockwise from the top (in the placeholder's colour
+    // when the sprite has no art).
     if (item.radialFill < 1.0f) {
+        if (placeholder) {
+            Color p = PlaceholderColor(item.sprite) * item.color;
+            p.a = item.color.a;
+            c = item.grey ? Grey(p) : p;
+        }
         if (item.radialFill <= 0.0f) return;
         float cx = (pts[0][0] + pts[2][0]) / 2, cy = (pts[0][1] + pts[2][1]) / 2;
         float hx = std::fabs(pts[2][0] - pts[0][0]) / 2, hy = std::fabs(pts[2][1] - pts[0][1]) / 2;
@@ -221,6 +224,10 @@ void SdlPainter::DrawSprite(const DrawItem& item, const float (*pts)[2]) {
             poly.insert(poly.end(), {cx + dx * k * hx, cy + dy * k * hy});
         }
         FillPolygon(reinterpret_cast<const float(*)[2]>(poly.data()), static_cast<int>(poly.size() / 2), c);
+        return;
+    }
+    if (placeholder) {
+        DrawPlaceholder(item, pts);
         return;
     }
     if (!tex) {
