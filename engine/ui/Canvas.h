@@ -41,6 +41,7 @@ public:
     static const std::vector<Canvas*>& allCanvases();
 
 protected:
+    void OnCloned(const CloneMap& map) override { worldCamera_ = map.Map(worldCamera_); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
