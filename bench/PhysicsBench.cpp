@@ -24,7 +24,7 @@ std::vector<BoxCollider*> Populate(int n, float laneLength, float laneWidth) {
     Random rng(42);
     std::vector<BoxCollider*> out;
     for (int i = 0; i < n; ++i) {
-        GameObject* go = GameObject::Create("m" + std::to_string(i));
+        GameObject* go = GameObject::Create("monster");
         go->SetLayer(i % 2 ? 11 : 10);
         go->transform().SetPosition({rng.Range(0.0f, laneLength), 0.0f, rng.Range(0.0f, laneWidth)});
         auto* c = go->AddComponent<BoxCollider>();

@@ -90,19 +90,23 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) co
     return true;
 }
 
+bool BoxCollider::boundsAreExact() const {
+    // Axis-aligned boxes (any scale, mirrored or not): the bounds are the box.
+    const Matrix4x4& m = transform().localToWorldMatrix();
+    for (int c = 0; c < 3; ++c) {
+        int nonZero = 0;
+        for (int r = 0; r < 3; ++r)
+            if (std::fabs(m(r, c)) > 1e-6f) ++nonZero;
+        if (nonZero > 1) return false;
+    }
+    return true;
+}
+
 bool BoxCollider::OverlapsBox(Vector3 qmin, Vector3 qmax) const {
     const Matrix4x4& m = transform().localToWorldMatrix();
     Bounds b = bounds();
     if (!b.Intersects(Bounds((qmin + qmax) * 0.5f, qmax - qmin))) return false;
-    // Axis-aligned boxes (any scale, mirrored or not): the bounds test was exact.
-    bool aligned = true;
-    for (int c = 0; c < 3 && aligned; ++c) {
-        int nonZero = 0;
-        for (int r = 0; r < 3; ++r)
-            if (std::fabs(m(r, c)) > 1e-6f) ++nonZero;
-        aligned = nonZero <= 1;
-    }
-    if (aligned) return true;
+    if (boundsAreExact()) return true;
     // Turned box: separating axes between an oriented box and the query box.
     Vector3 axes[3], half;
     Vector3 h = size_ * 0.5f;

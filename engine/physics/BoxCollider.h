@@ -19,6 +19,7 @@ public:
     Vector3 ClosestPoint(Vector3 p) const override;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
     bool OverlapsBox(Vector3 min, Vector3 max) const override;
+    bool boundsAreExact() const override;
 
 private:
     Vector3 center_;

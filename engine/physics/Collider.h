@@ -29,6 +29,8 @@ public:
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
     // Exact overlap with a world axis-aligned box.
     virtual bool OverlapsBox(Vector3 min, Vector3 max) const = 0;
+    // True when the world bounds are the shape itself (an unturned box): queries skip the exact test.
+    virtual bool boundsAreExact() const { return false; }
 
     // Registration order in the physics world: the order of query results.
     uint64_t registrationOrder() const { return order_; }

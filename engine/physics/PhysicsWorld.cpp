@@ -127,6 +127,7 @@ void PhysicsWorld::Refresh(int index) {
     Bounds b = p.collider->bounds();
     p.min = b.min();
     p.max = b.max();
+    p.exact = p.collider->boundsAreExact();
     bool finite = std::isfinite(p.min.x) && std::isfinite(p.max.x) && std::isfinite(p.min.z) && std::isfinite(p.max.z);
     bool far = !finite || std::fabs(p.min.x) > kMaxCellCoord || std::fabs(p.max.x) > kMaxCellCoord ||
                std::fabs(p.min.z) > kMaxCellCoord || std::fabs(p.max.z) > kMaxCellCoord;
@@ -206,7 +207,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
             p.max.z < qmin.z)
             return;
         if (!Accepts(p, mask, triggers)) return;
-        if (!p.collider->OverlapsBox(qmin, qmax)) return;
+        if (!p.exact && !p.collider->OverlapsBox(qmin, qmax)) return;
         hits_.push_back({p.order, i});
     };
     ++stamp_;

@@ -48,6 +48,7 @@ private:
         uint32_t stamp = 0;
         bool oversized = false;
         bool dirty = false;
+        bool exact = false;  // bounds are the shape
     };
     struct Hit {
         uint64_t order;

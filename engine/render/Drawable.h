@@ -1,0 +1,57 @@
+#pragma once
+// Base of the world components that draw something (sprites, text meshes, particles, lines,
+// skeletons): the enabled flag, the sorting layer and order, the material name and the
+// per-object property block. Each one describes what it would draw through DrawInfo, which the
+// render back-end turns into its draw items.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Bounds.h"
+#include "engine/core/Color.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+class Drawable : public Behaviour {
+public:
+    int sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    std::string sortingLayerName() const;
+    // An unknown name selects "Default".
+    void SetSortingLayerName(std::string_view name);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Draw-order key: layer value first, then order.
+    long sortKey() const;
+
+    const std::string& materialName() const { return material_; }
+    void SetMaterialName(std::string name) { material_ = std::move(name); }
+
+    // The block is copied in and out, as with the classic engines.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    // The colour the draw is tinted with: the component's colour times the block's "_Color"
+    // when set; emission from "_EmissionColor" (clear when unset).
+    Color tint(Color base) const;
+    Color emission() const;
+
+    // World bounds of what is drawn.
+    virtual Bounds bounds() const;
+    // Drawn this frame: enabled, object active.
+    bool isVisible() const { return isActiveAndEnabled(); }
+
+protected:
+    Drawable() = default;
+    Drawable(const Drawable&) = default;
+
+private:
+    int sortingLayerID_ = 0;
+    int sortingOrder_ = 0;
+    std::string material_;
+    MaterialPropertyBlock block_;
+};
+
+} // namespace engine
