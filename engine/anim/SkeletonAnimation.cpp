@@ -1,0 +1,63 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& o)
+    : Drawable(o), dataPath_(o.dataPath_), data_(o.data_), state_(o.data_), startingAnimation_(o.startingAnimation_),
+      skin_(o.skin_), loop_(o.loop_), timeScale_(o.timeScale_), unscaledTime_(o.unscaledTime_), scaleX_(o.scaleX_),
+      scaleY_(o.scaleY_), color_(o.color_) {}
+
+void SkeletonAnimation::SetSkeletonDataPath(std::string res) {
+    dataPath_ = std::move(res);
+    SetSkeletonData(dataPath_.empty() ? nullptr : SkeletonData::Load(dataPath_));
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    state_.SetData(data_);
+}
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (data_ && !overwrite) return;
+    if (!dataPath_.empty()) SetSkeletonData(SkeletonData::Load(dataPath_));
+    if (!startingAnimation_.empty() && data_) state_.SetAnimation(0, startingAnimation_, loop_);
+}
+
+void SkeletonAnimation::Awake() { Initialize(false); }
+
+std::string SkeletonAnimation::animationName() const {
+    auto e = state_.GetCurrent(0);
+    return e ? e->animationName() : std::string();
+}
+
+void SkeletonAnimation::SetAnimationName(std::string_view name) {
+    auto e = state_.GetCurrent(0);
+    if (e && e->animationName() == name) return;
+    if (name.empty()) state_.ClearTrack(0);
+    else state_.SetAnimation(0, name, loop_);
+}
+
+bool SkeletonAnimation::SetSkin(std::string_view name) {
+    if (data_ && !data_->HasSkin(name)) {
+        Debug::LogError("Skin not found: " + std::string(name) + " (skeleton " + data_->name + ")");
+        return false;
+    }
+    skin_ = std::string(name);
+    return true;
+}
+
+void SkeletonAnimation::Advance(float deltaTime) { state_.Update(deltaTime * timeScale_); }
+
+void SkeletonAnimation::Update() { Advance(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+std::string SkeletonAnimation::spritePath() const {
+    std::string base = data_ ? data_->name : dataPath_;
+    std::string anim = animationName();
+    return anim.empty() ? base : base + "/" + anim;
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// A skeleton in the world: its timing data (content/skeletons/<res>.json), the animation state
+// with its tracks, a skin, and the draw settings of a Drawable. The state advances in Update by
+// the scaled frame time (or unscaled, when asked) times timeScale; Advance(dt) steps it at once
+// (to show the first frame of a new animation in the same frame).
+//
+// SkeletonGraphic is the same skeleton drawn inside the user interface.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class SkeletonAnimation : public Drawable {
+public:
+    SkeletonAnimation() = default;
+    // A copy (Instantiate) has the same settings and a fresh state.
+    SkeletonAnimation(const SkeletonAnimation& o);
+
+    const std::string& skeletonDataPath() const { return dataPath_; }
+    // Loads "skeletons/<res>" now; the state is rebuilt (tracks cleared).
+    void SetSkeletonDataPath(std::string res);
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    bool valid() const { return data_ != nullptr; }
+    // Loads the data when it is not loaded yet (or always, with overwrite) and starts the
+    // starting animation.
+    void Initialize(bool overwrite = false);
+
+    AnimationState& animationState() { return state_; }
+    const AnimationState& animationState() const { return state_; }
+
+    // The animation playing on track 0 (empty when none).
+    std::string animationName() const;
+    // Plays name on track 0 with the `loop` setting (nothing when it is already playing).
+    void SetAnimationName(std::string_view name);
+    bool loop() const { return loop_; }
+    void SetLoop(bool v) { loop_ = v; }
+    const std::string& startingAnimation() const { return startingAnimation_; }
+    void SetStartingAnimation(std::string name) { startingAnimation_ = std::move(name); }
+
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float v) { timeScale_ = v; }
+    bool unscaledTime() const { return unscaledTime_; }
+    void SetUnscaledTime(bool v) { unscaledTime_ = v; }
+
+    const std::string& skin() const { return skin_; }
+    // Unknown skins are refused (logged).
+    bool SetSkin(std::string_view name);
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    // Mirroring of the whole skeleton.
+    float scaleX() const { return scaleX_; }
+    void SetScaleX(float v) { scaleX_ = v; }
+    float scaleY() const { return scaleY_; }
+    void SetScaleY(float v) { scaleY_ = v; }
+
+    // Steps the state by dt now (times timeScale).
+    void Advance(float deltaTime);
+
+    // What the back-end draws: a placeholder named after the skeleton and its current animation.
+    std::string spritePath() const;
+    virtual bool drawnInInterface() const { return false; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::string dataPath_;
+    std::shared_ptr<const SkeletonData> data_;
+    AnimationState state_;
+    std::string startingAnimation_;
+    std::string skin_ = "default";
+    bool loop_ = false;
+    float timeScale_ = 1.0f;
+    bool unscaledTime_ = false;
+    float scaleX_ = 1.0f, scaleY_ = 1.0f;
+    Color color_ = Color::white;
+};
+
+class SkeletonGraphic : public SkeletonAnimation {
+public:
+    SkeletonGraphic() = default;
+    SkeletonGraphic(const SkeletonGraphic&) = default;
+    bool drawnInInterface() const override { return true; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+
+private:
+    bool raycastTarget_ = false;
+};
+
+} // namespace engine
