@@ -56,8 +56,8 @@ public:
     static void SetRealtimeClock(std::function<double()> secondsSinceStart);
 
     // Tears the world down: OnApplicationQuit to active behaviours, then every object and scene
-    // is destroyed, routines, time and the quit flag reset. Registrations (scene builders,
-    // templates, types, hooks) stay.
+    // is destroyed; routines, time, loop settings and the quit flag are reset. Registrations
+    // (scene builders, templates, types, hooks) stay. Call it before the process exits.
     static void Shutdown();
 };
 

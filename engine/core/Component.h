@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -12,6 +13,21 @@ namespace engine {
 
 class GameObject;
 class Transform;
+
+// Original -> copy, for the objects of one Instantiate (GameObjects, Transforms, components).
+class CloneMap {
+public:
+    // The copy of what `original` names when it is inside the copied tree, else `original`.
+    template <class T>
+    Ref<T> Map(const Ref<T>& original) const {
+        auto it = map_.find(original.id());
+        return it == map_.end() ? original : Ref<T>::FromId(it->second);
+    }
+
+private:
+    friend class GameObject;
+    std::unordered_map<ObjectId, ObjectId> map_;
+};
 
 class Component : public Object {
 public:
@@ -38,6 +54,9 @@ protected:
     Component() = default;
     // A copy (for Instantiate) gets the original's fields but a fresh identity.
     Component(const Component&) : Object() {}
+    // Called on a copy once the whole copied tree exists (before its Awake): remap Ref fields
+    // that pointed into the original tree, e.g. `target = map.Map(target);`.
+    virtual void OnCloned(const CloneMap& map) { (void)map; }
 
 private:
     friend class GameObject;

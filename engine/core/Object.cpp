@@ -48,8 +48,10 @@ std::unique_ptr<Component> GameObject::CloneComponent(const Component& c) {
     return nullptr;
 }
 
-GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent) {
+GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent, CloneMap& map,
+                                  std::vector<Ref<Component>>& copies) {
     GameObject* go = ObjectSystem::NewGameObject(src.name_, parent);
+    map.map_[src.id()] = go->id();
     go->layer_ = src.layer_;
     go->tag_ = src.tag_;
     go->activeSelf_ = src.activeSelf_;
@@ -63,13 +65,37 @@ GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent) {
     }
     go->transform_->SetLocalPositionAndRotation(st.localPosition(), st.localRotation());
     go->transform_->SetLocalScale(st.localScale());
+    map.map_[st.id()] = go->transform_->id();
+    copies.emplace_back(go->transform_);
     for (size_t i = 1; i < src.components_.size(); ++i) {
         const Component& c = *src.components_[i];
         if (c.IsDestroying()) continue;
-        if (auto copy = CloneComponent(c)) ObjectSystem::Attach(go, std::move(copy));
+        if (auto copy = CloneComponent(c)) {
+            ObjectId original = c.id();
+            if (Component* attached = ObjectSystem::Attach(go, std::move(copy))) {
+                map.map_[original] = attached->id();
+                copies.emplace_back(attached);
+            }
+        }
     }
     for (Transform* child : st.children())
-        if (!child->IsDestroying()) CloneTree(child->gameObject(), go->transform_);
+        if (!child->IsDestroying()) CloneTree(child->gameObject(), go->transform_, map, copies);
+    return go;
+}
+
+GameObject* GameObject::CloneWhole(const GameObject& src, Transform* parent, CloneMap* mapOut) {
+    CloneMap local;
+    CloneMap& map = mapOut ? *mapOut : local;
+    std::vector<Ref<Component>> copies;
+    GameObject* go = CloneTree(src, parent, map, copies);
+    for (auto& ref : copies)
+        if (Component* c = ref.Get()) {
+            try {
+                c->OnCloned(map);
+            } catch (const std::exception& e) {
+                ObjectSystem::ReportException(c, "OnCloned", e.what());
+            }
+        }
     return go;
 }
 
@@ -82,7 +108,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent, b
     GameObject* go = nullptr;
     {
         ObjectSystem::Batch batch;  // the whole copy exists before its first Awake
-        go = GameObject::CloneTree(original, parent);
+        go = GameObject::CloneWhole(original, parent);
         go->SetName(original.name() + "(Clone)");
         if (parent && worldPositionStays) {
             go->transform().SetPositionAndRotation(original.transform().position(), original.transform().rotation());
@@ -97,11 +123,30 @@ GameObject* Object::Instantiate(const GameObject& original, const Vector3& posit
     GameObject* go = nullptr;
     {
         ObjectSystem::Batch batch;
-        go = GameObject::CloneTree(original, parent);
+        go = GameObject::CloneWhole(original, parent);
         go->SetName(original.name() + "(Clone)");
         go->transform().SetPositionAndRotation(position, rotation);
     }
     return go->IsDestroying() ? nullptr : go;
+}
+
+Component* Object::InstantiateComponent(const Component& original, Transform* parent) {
+    if (original.IsDestroying()) {
+        Debug::LogError("Instantiate: the original '" + original.name() + "' is destroyed");
+        return nullptr;
+    }
+    ObjectSystem::Dispatch guard;
+    CloneMap map;
+    GameObject* go = nullptr;
+    {
+        ObjectSystem::Batch batch;
+        go = GameObject::CloneWhole(original.gameObject(), parent, &map);
+        go->SetName(original.gameObject().name() + "(Clone)");
+    }
+    if (go->IsDestroying()) return nullptr;
+    Ref<Component> before(const_cast<Component*>(&original));
+    Ref<Component> copy = map.Map(before);
+    return copy == before ? nullptr : copy.Get();  // not copyable: left out of the copy
 }
 
 } // namespace engine

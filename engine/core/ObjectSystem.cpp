@@ -92,8 +92,8 @@ void ObjectSystem::FlushGraveyard() {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
-std::vector<SceneData>& ObjectSystem::Scenes() {
-    static std::vector<SceneData> scenes(1);
+std::deque<SceneData>& ObjectSystem::Scenes() {
+    static std::deque<SceneData> scenes(1);
     return scenes;
 }
 
@@ -471,6 +471,10 @@ void ObjectSystem::TearDown(GameObject* go) {
 }
 
 void ObjectSystem::SweepDestroyed() {
+    if (destroyQueue_.empty()) {
+        Compact();
+        return;
+    }
     Dispatch guard;
     double now = Time::timeAsDouble();
     // Timed destroys that came due join the sweep; the rest wait.

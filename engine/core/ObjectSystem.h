@@ -2,6 +2,7 @@
 // Engine-internal: the world's bookkeeping behind GameObject, Behaviour, Scene and the frame loop.
 // Game code never includes this.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,8 +34,8 @@ public:
     static void Register(Object* o);
     static void Unregister(Object* o);
 
-    // Scenes (slot 0 unused).
-    static std::vector<SceneData>& Scenes();
+    // Scenes (slot 0 unused; a deque so that references to a scene's data stay valid).
+    static std::deque<SceneData>& Scenes();
     static SceneData* Data(Scene s);
     static Scene HandleOf(uint32_t index);
     static uint32_t NewScene(std::string name, int buildIndex, bool persistent);

@@ -3,6 +3,7 @@
 // (or whose slot was reused) resolves to null, so a stale handle can never reach another object.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -60,11 +61,12 @@ public:
     ObjectId id() const { return id_; }
     void Reset() { id_ = {}; }
 
-    // A destroyed object compares equal to null.
+    // A destroyed object compares equal to null. Two handles are equal when they name the same
+    // object (alive or not), so handles work as keys in containers.
     friend bool operator==(const Ref& r, std::nullptr_t) { return r.Get() == nullptr; }
     template <class U>
     bool operator==(const Ref<U>& o) const {
-        return Get() == nullptr ? o.Get() == nullptr : id_ == o.id();
+        return id_ == o.id();
     }
     bool operator==(const T* p) const { return Get() == p; }
 
@@ -85,6 +87,18 @@ private:
 };
 
 } // namespace engine
+
+template <>
+struct std::hash<engine::ObjectId> {
+    size_t operator()(const engine::ObjectId& id) const noexcept {
+        return std::hash<uint64_t>()((static_cast<uint64_t>(id.generation) << 32) | id.index);
+    }
+};
+
+template <class T>
+struct std::hash<engine::Ref<T>> {
+    size_t operator()(const engine::Ref<T>& r) const noexcept { return std::hash<engine::ObjectId>()(r.id()); }
+};
 
 // Object completes Ref<T>(T*); either header may be included first.
 #include "engine/core/Object.h"

@@ -23,6 +23,8 @@ public:
     int rootCount() const;
     std::vector<GameObject*> GetRootGameObjects() const;
     // Designer values of this scene (content/scenes/<name>.json); an empty object when it has none.
+    // Read them with value("key", fallback) or find(): operator[] on a missing key is not allowed
+    // on a const JSON value.
     const nlohmann::json& values() const;
     int handle() const { return static_cast<int>(index_); }
 

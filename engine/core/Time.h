@@ -24,11 +24,11 @@ public:
     // Scaled game time of this frame, seconds since start.
     static float time() { return static_cast<float>(s_.time); }
     static double timeAsDouble() { return s_.time; }
-    // Scaled delta of this frame; inside FixedUpdate the fixed step.
-    static float deltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime * s_.timeScale : s_.deltaTime; }
+    // Scaled delta of this frame; inside FixedUpdate the fixed step (fixed steps run on scaled time).
+    static float deltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.deltaTime; }
     static float unscaledTime() { return static_cast<float>(s_.unscaledTime); }
     static double unscaledTimeAsDouble() { return s_.unscaledTime; }
-    static float unscaledDeltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.unscaledDeltaTime; }
+    static float unscaledDeltaTime() { return s_.unscaledDeltaTime; }
     static float timeScale() { return s_.timeScale; }
     // Negative or non-finite scales are refused (logged).
     static void SetTimeScale(float scale);
