@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -58,6 +59,22 @@ std::string SkeletonAnimation::spritePath() const {
     std::string base = data_ ? data_->name : dataPath_;
     std::string anim = animationName();
     return anim.empty() ? base : base + "/" + anim;
+}
+
+} // namespace engine
+
+namespace engine {
+
+void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
+    if (drawnInInterface()) return;  // the interface draws its own
+    const Matrix4x4& m = transform().localToWorldMatrix();
+    float hx = 0.5f * scaleX_, h = scaleY_;
+    DrawItem item = MakeItem(DrawKind::Sprite);
+    item.sprite = spritePath();
+    item.corners = {m.MultiplyPoint3x4({-hx, 0, 0}), m.MultiplyPoint3x4({hx, 0, 0}), m.MultiplyPoint3x4({hx, h, 0}),
+                    m.MultiplyPoint3x4({-hx, h, 0})};
+    item.color = tint(color_);
+    out.push_back(std::move(item));
 }
 
 } // namespace engine

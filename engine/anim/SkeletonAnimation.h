@@ -65,6 +65,8 @@ public:
     // What the back-end draws: a placeholder named after the skeleton and its current animation.
     std::string spritePath() const;
     virtual bool drawnInInterface() const { return false; }
+    // A 1 x 1 placeholder quad (times the skeleton's scale) standing on the object's position.
+    void CollectDrawItems(std::vector<DrawItem>& out) const override;
 
 protected:
     void Awake() override;

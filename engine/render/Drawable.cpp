@@ -4,7 +4,46 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayer.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+std::vector<Drawable*>& List() {
+    static std::vector<Drawable*> list;
+    return list;
+}
+}  // namespace
+
+Drawable::Drawable(const Drawable& o)
+    : Behaviour(o), sortingLayerID_(o.sortingLayerID_), sortingOrder_(o.sortingOrder_), material_(o.material_),
+      block_(o.block_) {}
+
+Drawable::~Drawable() {
+    if (listed_) std::erase(List(), this);
+}
+
+void Drawable::OnEnable() {
+    if (listed_) return;
+    listed_ = true;
+    List().push_back(this);
+}
+
+void Drawable::OnDisable() {
+    if (!listed_) return;
+    listed_ = false;
+    std::erase(List(), this);
+}
+
+const std::vector<Drawable*>& Drawable::all() { return List(); }
+
+DrawItem Drawable::MakeItem(DrawKind kind) const {
+    DrawItem item;
+    item.kind = kind;
+    item.sortingLayer = SortingLayer::GetLayerValueFromID(sortingLayerID_);
+    item.sortingOrder = sortingOrder_;
+    return item;
+}
 
 std::string Drawable::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 

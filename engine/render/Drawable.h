@@ -5,11 +5,13 @@
 // render back-end turns into its draw items.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/RenderQueue.h"
 
 namespace engine {
 
@@ -43,15 +45,28 @@ public:
     // Drawn this frame: enabled, object active.
     bool isVisible() const { return isActiveAndEnabled(); }
 
+    // The world-space items this component draws now (sorting already filled in).
+    virtual void CollectDrawItems(std::vector<DrawItem>& out) const { (void)out; }
+    // A quad item with this component's sorting, for subclasses.
+    DrawItem MakeItem(DrawKind kind) const;
+
+    // Enabled drawables on active objects, in the order they were enabled.
+    static const std::vector<Drawable*>& all();
+
 protected:
     Drawable() = default;
-    Drawable(const Drawable&) = default;
+    Drawable(const Drawable& o);
+    ~Drawable() override;
+    // Subclasses that override these call the base.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     std::string material_;
     MaterialPropertyBlock block_;
+    bool listed_ = false;
 };
 
 } // namespace engine
