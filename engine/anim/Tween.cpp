@@ -22,8 +22,8 @@ struct Manager {
 };
 
 Manager& M() {
-    static Manager m;
-    return m;
+    static Manager* m = new Manager();  // tweens may be killed from destructors at exit
+    return *m;
 }
 
 void Safe(const Tween::Callback& fn) {

@@ -41,8 +41,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State();  // sources may stop from destructors at exit
+    return *s;
 }
 
 Voice* Find(int id) {

@@ -33,8 +33,8 @@ struct World2D {
 };
 
 World2D& W() {
-    static World2D w;
-    return w;
+    static World2D* w = new World2D();  // outlives every collider, even at exit
+    return *w;
 }
 
 enum class Kind { Enter, Exit };

@@ -19,8 +19,9 @@ constexpr float kMaxCellCoord = 1.0e6f;  // beyond this a box goes to the oversi
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld world;
-    return world;
+    // Never destroyed: colliders may outlive static destruction at exit.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
 }
 
 PhysicsWorld::PhysicsWorld() : buckets_(kBuckets) { Transform::SetWatchHook(&PhysicsWorld::OnTransformStale); }

@@ -20,11 +20,13 @@ struct CameraRegistry {
     Event<Camera&> preCull;
     bool hooked = false;
     std::vector<DrawItem> scratch;
+    std::vector<Camera*> cams;                // per-frame copies, kept to avoid reallocating
+    std::vector<std::pair<int, int>> views;  // view index, culling mask
 };
 
 CameraRegistry& R() {
-    static CameraRegistry r;
-    return r;
+    static CameraRegistry* r = new CameraRegistry();  // outlives every camera, even at exit
+    return *r;
 }
 
 Matrix4x4 FlipZ() {
@@ -180,8 +182,10 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 
 void Camera::RenderAll() {
     CameraRegistry& r = R();
-    std::vector<Camera*> cams = r.cameras;
-    std::vector<std::pair<int, int>> views;  // view index, culling mask
+    auto& cams = r.cams;
+    cams = r.cameras;  // a pre-cull handler may enable or disable cameras
+    auto& views = r.views;
+    views.clear();
     for (Camera* c : cams) {
         Ref<Camera> alive(c);
         r.preCull.Invoke(*c);

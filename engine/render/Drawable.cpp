@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 std::vector<Drawable*>& List() {
-    static std::vector<Drawable*> list;
-    return list;
+    static auto* list = new std::vector<Drawable*>();  // outlives every drawable, even at exit
+    return *list;
 }
 }  // namespace
 
