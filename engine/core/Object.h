@@ -57,6 +57,9 @@ public:
     // Defined in engine/io/Templates.cpp.
     static GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
+    // ... placed at a world position and rotation before it wakes.
+    static GameObject* Instantiate(std::string_view templatePath, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
 
     // First active component of T in the loaded scenes, in creation order.
     template <class T>
