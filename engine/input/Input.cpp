@@ -158,10 +158,7 @@ void Input::ApplyQueued(double now) {
             s.scroll += sc->delta;
         } else if (auto* k = std::get_if<Key>(&e)) {
             auto i = static_cast<size_t>(KeyIndex(k->key));
-            if (k->down == s.keyHeld[i]) {
-                if (k->down) continue;  // key repeat
-                continue;
-            }
+            if (k->down == s.keyHeld[i]) continue;  // a repeat, or a release of a key not held
             if (keyTouched[i]) { stop = true; }
             else {
                 keyTouched[i] = true;

@@ -11,6 +11,8 @@
 // Timing: submit during the frame up to and including FramePhase::Render with an order below
 // RenderQueue::kDrawOrder; the renderer draws at kDrawOrder and clears the queue afterwards.
 // Per view, world items draw by (sortingLayer, sortingOrder, submission); views by depth.
+// Cameras register their view every frame, also when Renderer::frameWanted() is false (headless):
+// the UI hit-tests world-space canvases through the views; only draw items may then be skipped.
 #include <array>
 #include <cstdint>
 #include <string>

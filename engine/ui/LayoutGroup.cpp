@@ -15,7 +15,7 @@ RectTransform& LayoutGroup::rectTransform() const { return static_cast<RectTrans
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = RectTransform::From(t);
         if (!rt || !rt->gameObject().activeInHierarchy() || rt->IsDestroying() || LayoutUtility::IgnoresLayout(*rt))
             continue;
         out.push_back(rt);

@@ -15,9 +15,8 @@ namespace {
 enum class Kind { Min, Preferred, Flexible };
 
 LayoutElement* Element(const RectTransform& rt) {
-    for (LayoutElement* e : rt.gameObject().GetComponents<LayoutElement>())
-        if (e->isActiveAndEnabled()) return e;
-    return nullptr;
+    LayoutElement* e = rt.uiComponents().element;
+    return e && !e->IsDestroying() && e->enabled() ? e : nullptr;
 }
 
 float Get(const RectTransform& rt, int axis, Kind kind) {
@@ -28,14 +27,15 @@ float Get(const RectTransform& rt, int axis, Kind kind) {
         if (v >= 0.0f) return v;
     }
     float best = 0.0f;
-    for (LayoutGroup* g : rt.gameObject().GetComponents<LayoutGroup>()) {
-        if (!g->isActiveAndEnabled()) continue;
+    const UiComponents& ui = rt.uiComponents();
+    for (LayoutGroup* g : ui.layoutGroups) {
+        if (g->IsDestroying() || !g->enabled()) continue;
         float v = kind == Kind::Min ? g->minSize(axis) : kind == Kind::Preferred ? g->preferredSize(axis) : g->flexibleSize(axis);
         best = std::max(best, v);
     }
     if (kind == Kind::Preferred)
-        for (Text* t : rt.gameObject().GetComponents<Text>())
-            if (t->isActiveAndEnabled()) best = std::max(best, axis == 0 ? t->preferredWidth() : t->preferredHeight());
+        for (Text* t : ui.texts)
+            if (!t->IsDestroying() && t->enabled()) best = std::max(best, axis == 0 ? t->preferredWidth() : t->preferredHeight());
     return best;
 }
 

@@ -1,10 +1,61 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::From(Transform* t) {
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = parent();
+    if (p != parentSeen_ || (p && p->GetInstanceID() != parentSeenId_)) {
+        parentSeen_ = p;
+        parentSeenId_ = p ? p->GetInstanceID() : 0;
+        parentRect_ = From(p);
+    }
+    return parentRect_;
+}
+
+const UiComponents& RectTransform::uiComponents() const {
+    const GameObject& go = gameObject();
+    int n = go.componentCount();
+    bool same = static_cast<int>(ui_.ids.size()) == n;
+    for (int i = 0; same && i < n; ++i) same = ui_.ids[static_cast<size_t>(i)] == go.GetComponentAt(i)->GetInstanceID();
+    if (same) return ui_;
+    ui_ = UiComponents{};
+    for (int i = 0; i < n; ++i) {
+        Component* c = go.GetComponentAt(i);
+        ui_.ids.push_back(c->GetInstanceID());
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            ui_.graphics.push_back(g);
+            if (auto* t = dynamic_cast<Text*>(c)) ui_.texts.push_back(t);
+        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
+            ui_.layoutGroups.push_back(lg);
+        } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+            if (!ui_.group) ui_.group = cg;
+        } else if (auto* m = dynamic_cast<Mask*>(c)) {
+            if (!ui_.mask) ui_.mask = m;
+        } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+            if (!ui_.canvas) ui_.canvas = cv;
+        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) {
+            if (!ui_.fitter) ui_.fitter = f;
+        } else if (auto* e = dynamic_cast<LayoutElement*>(c)) {
+            if (!ui_.element) ui_.element = e;
+        }
+    }
+    return ui_;
+}
 
 Vector2 RectTransform::ParentSize() const {
     RectTransform* p = parentRect();
@@ -49,7 +100,7 @@ void RectTransform::ApplyChildren() {
     lastRect_ = r;
     placed_ = true;
     for (Transform* c : children())
-        if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Apply();
+        if (RectTransform* rc = From(c)) rc->Apply();
 }
 
 void RectTransform::OnTransformChanged() {

@@ -6,6 +6,7 @@
 // A change of a parent's rect re-places its rect children at once. Without a rect parent the
 // rect is sizeDelta and the local position is free.
 #include <array>
+#include <vector>
 
 #include "engine/core/Rect.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,30 @@
 
 namespace engine {
 
-class RectTransform : public Transform {
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+class Text;
+
+// The UI components on a rect's object, found once and reused while its components stay the same
+// (checked by instance ids, which are never reused).
+struct UiComponents {
+    std::vector<int> ids;
+    std::vector<Graphic*> graphics;
+    std::vector<LayoutGroup*> layoutGroups;
+    std::vector<Text*> texts;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    Canvas* canvas = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutElement* element = nullptr;
+};
+
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
@@ -50,6 +74,10 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
 
     RectTransform* parentRect() const;
+    // The UI components on this object (pointers may be destroying: check IsDestroying()).
+    const UiComponents& uiComponents() const;
+    // t as a RectTransform, or null (cheaper than a dynamic_cast).
+    static RectTransform* From(Transform* t);
     // Places a rect that was added but never set (the UI pass calls this every frame).
     void EnsurePlaced();
 
@@ -73,6 +101,10 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable UiComponents ui_;
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable int parentSeenId_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
     Vector2 appliedLocal_;
     Rect lastRect_;
     bool placed_ = false;

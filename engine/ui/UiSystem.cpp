@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -148,38 +149,35 @@ struct Collector {
         if (!go.activeInHierarchy() || go.IsDestroying()) return;
         Vector3 ls = t.localScale();
         if (ls.x == 0.0f || ls.y == 0.0f) return;  // collapsed: nothing of it shows or takes touches
-        Graphic* graphics[4];
-        int ng = 0;
-        Mask* mask = nullptr;
-        for (int i = 0; i < go.componentCount(); ++i) {
-            Component* c = go.GetComponentAt(i);
-            if (c->IsDestroying()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (g->enabled() && ng < 4) graphics[ng++] = g;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-                if (!cg->enabled()) continue;
-                if (cg->ignoreParentGroups()) {
-                    st.alpha = cg->alpha();
-                    st.blocks = cg->blocksRaycasts();
-                } else {
-                    st.alpha *= cg->alpha();
-                    st.blocks = st.blocks && cg->blocksRaycasts();
-                }
-            } else if (auto* m = dynamic_cast<Mask*>(c)) {
-                if (m->enabled()) mask = m;
-            } else if (!isCanvasRoot) {
-                if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->enabled() && cv->overrideSorting()) {
-                    const RenderView* parentView = s.batches[batch].view;
-                    int parentViewIndex = s.batches[batch].viewIndex;
-                    batch = NewBatch(cv, s.batches[batch].world);
-                    s.batches[batch].view = parentView;  // drawn through the parent canvas's camera
-                    s.batches[batch].viewIndex = parentViewIndex;
-                }
+        RectTransform* rt = RectTransform::From(&t);
+        if (!rt) {
+            for (Transform* child : t.children()) Walk(*child, batch, st, false);
+            return;
+        }
+        const UiComponents& ui = rt->uiComponents();
+        if (CanvasGroup* cg = ui.group; cg && !cg->IsDestroying() && cg->enabled()) {
+            if (cg->ignoreParentGroups()) {
+                st.alpha = cg->alpha();
+                st.blocks = cg->blocksRaycasts();
+            } else {
+                st.alpha *= cg->alpha();
+                st.blocks = st.blocks && cg->blocksRaycasts();
             }
         }
-        auto* rt = dynamic_cast<RectTransform*>(&t);
+        Mask* mask = ui.mask && !ui.mask->IsDestroying() && ui.mask->enabled() ? ui.mask : nullptr;
+        if (Canvas* cv = ui.canvas; !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
+            const RenderView* parentView = s.batches[batch].view;
+            int parentViewIndex = s.batches[batch].viewIndex;
+            batch = NewBatch(cv, s.batches[batch].world);
+            s.batches[batch].view = parentView;  // drawn through the parent canvas's camera
+            s.batches[batch].viewIndex = parentViewIndex;
+        }
+        Graphic* graphics[4];
+        int ng = 0;
+        for (Graphic* g : ui.graphics)
+            if (!g->IsDestroying() && g->enabled() && ng < 4) graphics[ng++] = g;
         const Batch& b = s.batches[batch];
-        if (rt && ng > 0 && (!mask || mask->showMaskGraphic())) {
+        if (ng > 0 && (!mask || mask->showMaskGraphic())) {
             Entry e;
             e.corners = DrawOrderCorners(*rt);
             for (size_t k = 0; k < 4; ++k) e.screen[k] = Project(b.view, e.corners[k]);
@@ -194,7 +192,7 @@ struct Collector {
                 s.batches[batch].entries.push_back(e);
             }
         }
-        if (mask && rt) {
+        if (mask) {
             std::array<Vector2, 4> q;
             auto c = DrawOrderCorners(*rt);
             for (size_t k = 0; k < 4; ++k) q[k] = Project(s.batches[batch].view, c[k]);
@@ -226,12 +224,12 @@ void PlaceRootCanvas(Canvas& canvas) {
 void GatherLayout(Transform& t, std::vector<Behaviour*>& out) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy() || go.IsDestroying()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(&t)) rt->EnsurePlaced();
-    for (int i = 0; i < go.componentCount(); ++i) {
-        Component* c = go.GetComponentAt(i);
-        if (c->IsDestroying()) continue;
-        if (auto* g = dynamic_cast<LayoutGroup*>(c); g && g->enabled()) out.push_back(g);
-        else if (auto* f = dynamic_cast<ContentSizeFitter*>(c); f && f->enabled()) out.push_back(f);
+    if (RectTransform* rt = RectTransform::From(&t)) {
+        rt->EnsurePlaced();
+        const UiComponents& ui = rt->uiComponents();
+        for (LayoutGroup* g : ui.layoutGroups)
+            if (!g->IsDestroying() && g->enabled()) out.push_back(g);
+        if (ContentSizeFitter* f = ui.fitter; f && !f->IsDestroying() && f->enabled()) out.push_back(f);
     }
     for (Transform* child : t.children()) GatherLayout(*child, out);
 }
@@ -245,6 +243,7 @@ void UiSystem::Install() {
     Application::AddHook(FramePhase::PreUpdate, [] { EventSystem::Process(); }, -100);
     Application::AddHook(FramePhase::PostLateUpdate, [] { UpdateLayout(); }, 100);
     Application::AddHook(FramePhase::Render, [] {
+        if (!Renderer::frameWanted()) return;  // headless: nothing looks at the draw list
         Collect();
         SubmitDraw();
     }, RenderQueue::kDrawOrder - 10);
@@ -252,7 +251,7 @@ void UiSystem::Install() {
 }
 
 void UiSystem::UpdateLayout() {
-    std::vector<Behaviour*> layout;
+    static std::vector<Behaviour*> layout;
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
