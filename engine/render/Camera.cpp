@@ -20,7 +20,7 @@ struct CameraRegistry {
     Event<Camera&> preCull;
     bool hooked = false;
     std::vector<DrawItem> scratch;
-    std::vector<Camera*> cams;                // per-frame copies, kept to avoid reallocating
+    std::vector<Ref<Camera>> cams;            // per-frame copies, kept to avoid reallocating
     std::vector<std::pair<int, int>> views;  // view index, culling mask
 };
 
@@ -182,14 +182,16 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 
 void Camera::RenderAll() {
     CameraRegistry& r = R();
-    auto& cams = r.cams;
-    cams = r.cameras;  // a pre-cull handler may enable or disable cameras
+    auto& cams = r.cams;  // a pre-cull handler may enable, disable or destroy cameras
+    cams.clear();
+    for (Camera* c : r.cameras) cams.emplace_back(c);
     auto& views = r.views;
     views.clear();
-    for (Camera* c : cams) {
-        Ref<Camera> alive(c);
+    for (const Ref<Camera>& ref : cams) {
+        Camera* c = ref.Get();
+        if (!c) continue;
         r.preCull.Invoke(*c);
-        if (!alive || !c->isActiveAndEnabled() || c->target_) continue;
+        if (!ref || !c->isActiveAndEnabled() || c->target_) continue;
         RenderView v;
         v.camera = c->id();
         v.depth = static_cast<int>(std::lround(c->depth_));
