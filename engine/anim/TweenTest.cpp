@@ -243,3 +243,30 @@ TEST_F(TweenTest, ColourFadeFillAndFrom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, LoopingSequencesRewindOrTurnRound) {
+    int calls = 0;
+    auto seq = Tweens::Sequence();
+    seq->Append(DOMoveX(tf(), 1.0f, 0.5f)->SetEase(Ease::Linear))->AppendCallback([&] { ++calls; });
+    seq->SetLoops(2, LoopType::Restart);
+    Frames(18);  // 0.1 s into the second pass
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(tf().position().x, 0.2f, 1e-4f);
+    Frames(12);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FLOAT_EQ(tf().position().x, 1.0f);
+    EXPECT_FALSE(seq->IsActive());
+
+    GameObject* other = GameObject::Create("yoyo");
+    auto yoyo = Tweens::Sequence();
+    yoyo->Append(DOMoveY(other->transform(), 2.0f, 0.5f)->SetEase(Ease::Linear));
+    yoyo->SetLoops(2, LoopType::Yoyo);
+    Frames(21);  // 0.2 s on the way back
+    EXPECT_NEAR(other->transform().position().y, 1.2f, 1e-4f);
+    Frames(9);
+    EXPECT_NEAR(other->transform().position().y, 0.0f, 1e-4f);
+}
+
+}  // namespace
