@@ -1,10 +1,11 @@
 #pragma once
-// A skeleton in the world: its timing data (content/skeletons/<res>.json), the animation state
-// with its tracks, a skin, and the draw settings of a Drawable. The state advances in Update by
-// the scaled frame time (or unscaled, when asked) times timeScale; Advance(dt) steps it at once
-// (to show the first frame of a new animation in the same frame).
+// A skeleton: its timing data (content/skeletons/<res>.json), the animation state with its
+// tracks and a skin. The state advances in Update by the scaled frame time (or unscaled, when
+// asked) times timeScale; Advance(dt) steps it at once (to show the first frame of a new
+// animation in the same frame).
 //
-// SkeletonGraphic is the same skeleton drawn inside the user interface.
+// Two forms share this behaviour: SkeletonAnimation in the world (a Drawable with sorting
+// layer and order) and SkeletonGraphic inside the user interface (a Graphic in a canvas).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,15 +13,13 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Drawable {
+template <class Base>
+class SkeletonHost : public Base {
 public:
-    SkeletonAnimation() = default;
-    // A copy (Instantiate) has the same settings and a fresh state.
-    SkeletonAnimation(const SkeletonAnimation& o);
-
     const std::string& skeletonDataPath() const { return dataPath_; }
     // Loads "skeletons/<res>" now; the state is rebuilt (tracks cleared).
     void SetSkeletonDataPath(std::string res);
@@ -51,8 +50,6 @@ public:
     const std::string& skin() const { return skin_; }
     // Unknown skins are refused (logged).
     bool SetSkin(std::string_view name);
-    Color color() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
     // Mirroring of the whole skeleton.
     float scaleX() const { return scaleX_; }
     void SetScaleX(float v) { scaleX_ = v; }
@@ -61,14 +58,13 @@ public:
 
     // Steps the state by dt now (times timeScale).
     void Advance(float deltaTime);
-
     // What the back-end draws: a placeholder named after the skeleton and its current animation.
     std::string spritePath() const;
-    virtual bool drawnInInterface() const { return false; }
-    // A 1 x 1 placeholder quad (times the skeleton's scale) standing on the object's position.
-    void CollectDrawItems(std::vector<DrawItem>& out) const override;
 
 protected:
+    SkeletonHost() = default;
+    // A copy (Instantiate) has the same settings and a fresh state.
+    SkeletonHost(const SkeletonHost& o);
     void Awake() override;
     void Update() override;
 
@@ -82,19 +78,30 @@ private:
     float timeScale_ = 1.0f;
     bool unscaledTime_ = false;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
+};
+
+extern template class SkeletonHost<Drawable>;
+extern template class SkeletonHost<Graphic>;
+
+class SkeletonAnimation : public SkeletonHost<Drawable> {
+public:
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation&) = default;
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    // A 1 x 1 placeholder quad (times the skeleton's scale) standing on the object's position.
+    void CollectDrawItems(std::vector<DrawItem>& out) const override;
+
+private:
     Color color_ = Color::white;
 };
 
-class SkeletonGraphic : public SkeletonAnimation {
+class SkeletonGraphic : public SkeletonHost<Graphic> {
 public:
     SkeletonGraphic() = default;
     SkeletonGraphic(const SkeletonGraphic&) = default;
-    bool drawnInInterface() const override { return true; }
-    bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
-
-private:
-    bool raycastTarget_ = false;
+    // The placeholder fills the graphic's rectangle.
+    void Populate(const GraphicDraw& draw, std::vector<DrawItem>& out) const override;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -201,7 +202,8 @@ void Camera::RenderAll() {
         v.viewport = c->rect_;
         views.emplace_back(RenderQueue::SetView(v), c->cullingMask_);
     }
-    if (views.empty()) return;
+    // Headless runs look at no draw list: the views above still serve hit tests.
+    if (views.empty() || !Renderer::frameWanted()) return;
     for (Drawable* d : Drawable::all()) {
         if (!d->isVisible()) continue;
         int bit = 1 << d->gameObject().layer();

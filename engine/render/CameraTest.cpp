@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/CaptureBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
@@ -22,8 +23,10 @@ protected:
         EngineTest::SetUp();
         Screen::SetSize(540, 960);
         RenderQueue::Clear();
+        capture = mktest::InstallCapture();
     }
     void TearDown() override {
+        Renderer::SetBackend(nullptr);
         RenderQueue::Clear();
         EngineTest::TearDown();
     }
@@ -34,6 +37,7 @@ protected:
         cam->SetOrthographic(ortho);
         return cam;
     }
+    mktest::CaptureBackend* capture = nullptr;
 };
 
 void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -121,9 +125,14 @@ TEST_F(CameraTest, SeveralCamerasMainByTagAndViewsPerFrame) {
     Frames(1);
     Camera::onPreCull().Remove(id);
     EXPECT_EQ(preCulls, 4);
-    ASSERT_EQ(RenderQueue::views().size(), 3u);  // the texture camera draws on no screen
-    EXPECT_NE(RenderQueue::FindView(mine->id()), nullptr);
-    EXPECT_EQ(RenderQueue::FindView(preview->id()), nullptr);
+    ASSERT_EQ(capture->views.size(), 3u);  // the texture camera draws on no screen
+    auto has = [&](Camera* c) {
+        for (const auto& v : capture->views)
+            if (v.camera == c->id()) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(mine));
+    EXPECT_FALSE(has(preview));
 
     main->gameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);

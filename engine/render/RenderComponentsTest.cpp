@@ -5,6 +5,7 @@
 
 #include "EngineTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/CaptureBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,8 +26,10 @@ protected:
         SortingLayer::Reset();
         RenderQueue::Clear();
         Screen::SetSize(540, 960);
+        capture = mktest::InstallCapture();
     }
     void TearDown() override {
+        Renderer::SetBackend(nullptr);
         RenderQueue::Clear();
         SortingLayer::Reset();
         EngineTest::TearDown();
@@ -44,6 +47,7 @@ protected:
         ps->SetRandomSeed(3);
         return ps;
     }
+    mktest::CaptureBackend* capture = nullptr;
 };
 
 TEST_F(RenderComponentsTest, SpritesSubmitTheirQuadToTheViewsThatSeeTheirLayer) {
@@ -63,8 +67,8 @@ TEST_F(RenderComponentsTest, SpritesSubmitTheirQuadToTheViewsThatSeeTheirLayer) 
     hidden->AddComponent<SpriteRenderer>();
 
     Frames(1);
-    ASSERT_EQ(RenderQueue::worldItems().size(), 1u);
-    const DrawItem& item = RenderQueue::worldItems()[0].item;
+    ASSERT_EQ(capture->world.size(), 1u);
+    const DrawItem& item = capture->world[0].item;
     EXPECT_EQ(item.sprite, "Battle/castle");
     EXPECT_EQ(item.corners[0], Vector3(0, 1.5f, 0));
     EXPECT_EQ(item.corners[2], Vector3(2, 2.5f, 0));
@@ -118,7 +122,7 @@ TEST_F(RenderComponentsTest, LinesAndTextMeshes) {
     text->SetAnchor(TextAnchor::MiddleCenter);
     label->AddComponent<MeshRenderer>()->SetSortingOrder(9);
     Frames(1);
-    const auto& items = RenderQueue::worldItems();
+    const auto& items = capture->world;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].item.corners[0], Vector3(0, -0.1f, 0));
     EXPECT_EQ(items[1].item.corners[1], Vector3(2.1f, 2, 0));
