@@ -89,7 +89,7 @@ void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
     item.sprite = spritePath();
     item.corners = {m.MultiplyPoint3x4({-hx, 0, 0}), m.MultiplyPoint3x4({hx, 0, 0}), m.MultiplyPoint3x4({hx, h, 0}),
                     m.MultiplyPoint3x4({-hx, h, 0})};
-    item.color = tint(color_);
+    item.color = Lit(color_);
     out.push_back(std::move(item));
 }
 

@@ -62,6 +62,15 @@ Color Drawable::emission() const {
     return block_.HasProperty("_EmissionColor") ? block_.GetColor("_EmissionColor") : Color::clear;
 }
 
+Color Drawable::Lit(Color base) const {
+    Color c = tint(base);
+    Color e = emission();
+    c.r = Mathf::Clamp01(c.r + e.r * e.a);
+    c.g = Mathf::Clamp01(c.g + e.g * e.a);
+    c.b = Mathf::Clamp01(c.b + e.b * e.a);
+    return c;
+}
+
 Bounds Drawable::bounds() const { return Bounds(transform().position(), Vector3::zero); }
 
 } // namespace engine

@@ -39,6 +39,8 @@ public:
     // when set; emission from "_EmissionColor" (clear when unset).
     Color tint(Color base) const;
     Color emission() const;
+    // tint(base) lit by the emission (added, weighted by its alpha): the hit flash.
+    Color Lit(Color base) const;
 
     // World bounds of what is drawn.
     virtual Bounds bounds() const;

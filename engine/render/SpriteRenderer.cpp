@@ -5,14 +5,7 @@
 
 namespace engine {
 
-Color SpriteRenderer::drawColor() const {
-    Color c = tint(color_);
-    Color e = emission();
-    c.r = Mathf::Clamp01(c.r + e.r * e.a);
-    c.g = Mathf::Clamp01(c.g + e.g * e.a);
-    c.b = Mathf::Clamp01(c.b + e.b * e.a);
-    return c;
-}
+Color SpriteRenderer::drawColor() const { return Lit(color_); }
 
 std::array<Vector3, 4> SpriteRenderer::worldCorners() const {
     const Matrix4x4& m = transform().localToWorldMatrix();
