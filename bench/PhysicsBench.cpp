@@ -2,6 +2,7 @@
 //   BM_OverlapBox/N        the lane grows with N (constant density: what a longer fight looks like)
 //   BM_OverlapBoxDense/N   a fixed 120 x 20 lane gets denser with N (more true hits per query)
 //   BM_OverlapBoxLinear/N  the brute-force scan the grid replaces, for comparison
+//   BM_MoveAndQuery/N      a creature steps, then searches (the battle pattern: bounds refresh)
 // Each query is a creature search: half extents (5, 10, 1.5) on one layer, 100-entry buffer.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 
@@ -82,8 +84,26 @@ void BM_OverlapBoxLinear(benchmark::State& state) {
     Application::Shutdown();
 }
 
+void BM_MoveAndQuery(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    float length = 120.0f * static_cast<float>(n) / 500.0f;
+    auto colliders = Populate(n, length, 20.0f);
+    auto queries = Queries(length, 20.0f);
+    std::array<Collider*, 100> buf{};
+    size_t k = 0;
+    for (auto _ : state) {
+        Transform& t = colliders[k % colliders.size()]->transform();
+        Vector3 p = t.position();
+        p.x = p.x > length ? 0.0f : p.x + 0.05f;
+        t.SetPosition(p);
+        benchmark::DoNotOptimize(Physics::OverlapBox(queries[k++ & 255], {5.0f, 10.0f, 1.5f}, buf, 1 << 11));
+    }
+    Application::Shutdown();
+}
+
 }  // namespace
 
+BENCHMARK(BM_MoveAndQuery)->Arg(100)->Arg(500)->Arg(2000);
 BENCHMARK(BM_OverlapBox)->Arg(100)->Arg(500)->Arg(2000);
 BENCHMARK(BM_OverlapBoxDense)->Arg(100)->Arg(500)->Arg(2000);
 BENCHMARK(BM_OverlapBoxLinear)->Arg(100)->Arg(500)->Arg(2000);
