@@ -85,6 +85,16 @@ TEST_F(AnimationStateTest, QueuedEntryStartsAtTheEndAndMixesTheOldOneOut) {
     EXPECT_FLOAT_EQ(next->mixAlpha(), 1.0f);
 }
 
+TEST_F(AnimationStateTest, QueueAfterALoopWaitsForTheEndOfTheCurrentPass) {
+    state->SetAnimation(0, "idle", true);
+    Run(20);  // 0.667 s: in the second pass
+    auto die = state->AddAnimation(0, "die", false);
+    EXPECT_FLOAT_EQ(die->delay(), 1.0f);
+    log.clear();
+    Run(10);
+    EXPECT_EQ(log, (Lines{"23 blink", "30 complete idle", "30 interrupt idle", "30 start die", "30 end idle"}));
+}
+
 TEST_F(AnimationStateTest, SetAnimationDropsTheQueueAndEntryCallbacksCanBeRemoved) {
     state->SetAnimation(0, "attack", false);
     state->AddAnimation(0, "die", false);

@@ -169,6 +169,19 @@ TEST_F(PhysicsTest, SingleColliderRaycastAndClosestPoints) {
     EXPECT_NEAR(p.z, 0.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, InstantiatedCopiesBringTheirOwnBoxes) {
+    BoxCollider* orc = Box("orc", {0, 0, 0}, 11, {2, 2, 2});
+    orc->SetIsTrigger(true);
+    GameObject* copy = Object::Instantiate(orc->gameObject(), Vector3(10, 0, 0), Quaternion::identity);
+    auto* c = copy->GetComponent<BoxCollider>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->isTrigger());
+    EXPECT_EQ(c->size(), Vector3(2, 2, 2));
+    EXPECT_EQ(Overlap({10, 0, 0}, {0.5f, 0.5f, 0.5f}, 1 << 11), Names{copy->name()});
+    EXPECT_GT(c->registrationOrder(), orc->registrationOrder());
+    EXPECT_EQ(Physics::colliderCount(), 2);
+}
+
 TEST_F(PhysicsTest, TriggersCanBeLeftOutOfQueries) {
     Box("solid", {0, 0, 0}, 0);
     Box("zone", {0, 0, 0}, 0)->SetIsTrigger(true);
