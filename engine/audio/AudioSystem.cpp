@@ -36,6 +36,7 @@ struct State {
     int nextId = 1;
     bool hooked = false;
     bool paused = false;
+    bool appPaused = false;
     float master = 1.0f;
     int lastFrame = 0;
 };
@@ -80,7 +81,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
         if (!src) continue;
         v.lastGain = GainOf(v);
         s.backend->Start(v.id, v.clip, v.t, v.lastGain, src->pitch(), !v.oneShot && src->loop());
-        if (v.paused || s.paused) s.backend->SetPaused(v.id, true);
+        if (v.paused || s.paused || s.appPaused) s.backend->SetPaused(v.id, true);
     }
 }
 
@@ -100,7 +101,7 @@ void AudioSystem::SetPaused(bool paused) {
     if (s.paused == paused) return;
     s.paused = paused;
     for (auto& v : s.voices)
-        if (!v.paused) s.backend->SetPaused(v.id, paused);
+        if (!v.paused && !s.appPaused) s.backend->SetPaused(v.id, paused);
 }
 
 bool AudioSystem::paused() { return S().paused; }
@@ -122,7 +123,7 @@ int AudioSystem::Start(AudioSource& source, const std::shared_ptr<AudioClip>& cl
     v.lastPitch = source.pitch();
     s.voices.push_back(v);
     s.backend->Start(v.id, clip, 0.0, v.lastGain, v.lastPitch, !oneShot && source.loop());
-    if (s.paused) s.backend->SetPaused(v.id, true);
+    if (s.paused || s.appPaused) s.backend->SetPaused(v.id, true);
     return v.id;
 }
 
@@ -192,7 +193,14 @@ void AudioSystem::Update(float dt) {
         s.voices.clear();
     }
     s.lastFrame = Time::frameCount();
-    if (!(dt > 0.0f) || s.paused) dt = 0.0f;
+    // The application in the background is silent, as the device's own player would be.
+    if (Application::isPaused() != s.appPaused) {
+        s.appPaused = Application::isPaused();
+        if (!s.paused)
+            for (auto& v : s.voices)
+                if (!v.paused) s.backend->SetPaused(v.id, s.appPaused);
+    }
+    if (!(dt > 0.0f) || s.paused || s.appPaused) dt = 0.0f;
     for (auto it = s.voices.begin(); it != s.voices.end();) {
         const AudioSource* src = it->source.Get();
         if (!src) {

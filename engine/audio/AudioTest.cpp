@@ -17,6 +17,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
@@ -153,6 +154,20 @@ TEST_F(AudioTest, VolumeMuteMixerChangesReachTheBackEndAndDisablingStops) {
     source->PlayOneShot(std::make_shared<AudioClip>("x", 3.0f));
     Object::DestroyImmediate(&source->gameObject());
     EXPECT_EQ(AudioSystem::voiceCount(), 0);
+}
+
+TEST_F(AudioTest, ApplicationPauseSilencesAndHoldsEverything) {
+    source->SetClip(std::make_shared<AudioClip>("Audio/Bgm", 1.0f));
+    source->Play();
+    Frames(3);
+    Application::SetPaused(true);
+    Frames(30);
+    EXPECT_NEAR(source->time(), 3.0f / 30.0f, 1e-4f);
+    EXPECT_EQ(log.back(), "pause");
+    Application::SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(log.back(), "resume");
+    EXPECT_NEAR(source->time(), 4.0f / 30.0f, 1e-4f);
 }
 
 TEST_F(AudioTest, NullBackendReportsASilentClipOnce) {
