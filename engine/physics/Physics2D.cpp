@@ -115,6 +115,7 @@ void Physics2D::Remove(Collider2D& c, bool fromDestructor) {
 void Physics2D::UpdateContacts() {
     World2D& w = W();
     size_t n = w.colliders.size();
+    if (n < 2 && w.contacts.empty()) return;  // nothing can touch
     w.shapes.resize(n);
     for (size_t i = 0; i < n; ++i) w.colliders[i]->WorldPoints(w.shapes[i]);
     std::vector<Contact> now;
