@@ -29,17 +29,17 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const std::vecto
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
         Debug::LogError("Audio clip " + name + " is not a readable WAV file: " + SDL_GetError());
         return nullptr;
     }
-    int channels = spec.channels > 0 ? spec.channels : 1;
+    int channels = wav.channels > 0 ? wav.channels : 1;
     std::vector<int16_t> pcm;
     SDL_AudioCVT cvt;
-    int rc = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+    int rc = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
     if (rc < 0) {
         Debug::LogError("Audio clip " + name + ": unsupported sample format");
         SDL_FreeWAV(buf);
@@ -60,7 +60,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const std::vecto
     }
     pcm.resize(outBytes / sizeof(int16_t));
     std::memcpy(pcm.data(), work.data(), pcm.size() * sizeof(int16_t));
-    return FromPcm(std::move(name), std::move(pcm), channels, spec.freq);
+    return FromPcm(std::move(name), std::move(pcm), channels, wav.freq);
 }
 
 void AudioClip::RegisterLoader() {
