@@ -176,6 +176,7 @@ void Tween::GotoNested(double local) {
     }
     double full = FullDuration();
     if (std::isinf(full)) full = duration_;  // a nested tween loops at most once per pass
+    if (complete_ && local - delay_ >= full) return;  // done: leave its target alone
     GotoElapsed(std::min(local - delay_, full));
 }
 

@@ -175,10 +175,11 @@ TEST_F(TweenTest, SequenceRunsItsPartsInTimeAndCallbacksOnTheirFrame) {
     Frames(15);
     EXPECT_FLOAT_EQ(tf().position().x, 3.0f);
     EXPECT_FLOAT_EQ(other->transform().localScale().x, 2.0f);
-    tf().SetPosition({3, 5, 0});  // the last part reads its start only when reached
+    tf().SetPosition({4, 5, 0});  // the last part reads its start only when reached
     Frames(30);
     EXPECT_EQ(log, (std::vector<std::string>{"start@1", "cb@30", "done@45"}));
     EXPECT_FLOAT_EQ(tf().position().y, 1.0f);
+    EXPECT_FLOAT_EQ(tf().position().x, 4.0f);  // finished parts leave their target alone
 }
 
 TEST_F(TweenTest, DelayedCallAndSequenceKill) {
