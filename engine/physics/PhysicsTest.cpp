@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ TEST_F(PhysicsTest, BufferLimitKeepsTheFirstInOrder) {
     EXPECT_EQ(Overlap({0, 0, 0}, {10, 10, 10}, -1, 3), (Names{"m0", "m1", "m2"}));
     std::array<Collider*, 8> buf{};
     EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {10, 10, 10}, std::span(buf.data(), 0)), 0);
+    // Broken input finds nothing rather than everything.
+    EXPECT_EQ(Physics::OverlapBox({NAN, 0, 0}, {10, 10, 10}, buf), 0);
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {INFINITY, 1, 1}, buf), 0);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(Ray({-20, 0, 0}, {NAN, 0, 0}), hit));
+    EXPECT_FALSE(Physics::Raycast(Ray({-20, 0, 0}, {0, 0, 0}), hit));
+    Box("lost", {NAN, 0, 0}, 11);
+    std::array<Collider*, 16> big{};
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {10, 10, 10}, big), 8);
 }
 
 TEST_F(PhysicsTest, MovesLayerChangesDisablingAndDestructionCountAtOnce) {

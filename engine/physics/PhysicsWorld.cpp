@@ -129,6 +129,8 @@ void PhysicsWorld::Refresh(int index) {
     p.min = b.min();
     p.max = b.max();
     p.exact = p.collider->boundsAreExact();
+    p.finite = std::isfinite(p.min.x) && std::isfinite(p.min.y) && std::isfinite(p.min.z) && std::isfinite(p.max.x) &&
+               std::isfinite(p.max.y) && std::isfinite(p.max.z);
     bool finite = std::isfinite(p.min.x) && std::isfinite(p.max.x) && std::isfinite(p.min.z) && std::isfinite(p.max.z);
     bool far = !finite || std::fabs(p.min.x) > kMaxCellCoord || std::fabs(p.max.x) > kMaxCellCoord ||
                std::fabs(p.min.z) > kMaxCellCoord || std::fabs(p.max.z) > kMaxCellCoord;
@@ -194,8 +196,13 @@ bool PhysicsWorld::Accepts(const Proxy& p, int mask, QueryTriggerInteraction tri
     return true;
 }
 
+namespace {
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
 int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Collider*> results, int mask,
                              QueryTriggerInteraction triggers) {
+    if (!Finite(center) || !Finite(halfExtents)) return 0;  // a NaN box would touch everything
     Flush();
     Vector3 he(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
     Vector3 qmin = center - he, qmax = center + he;
@@ -204,6 +211,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
         Proxy& p = proxies_[i];
         if (p.stamp == stamp_) return;
         p.stamp = stamp_;
+        if (!p.finite) return;  // a box at NaN is nowhere
         if (p.min.x > qmax.x || p.max.x < qmin.x || p.min.y > qmax.y || p.max.y < qmin.y || p.min.z > qmax.z ||
             p.max.z < qmin.z)
             return;
@@ -246,11 +254,12 @@ void PhysicsWorld::CollectRay(const Ray& ray, float maxDistance, int mask, Query
     Flush();
     rayHits_.clear();
     hits_.clear();
-    if (!(maxDistance >= 0.0f)) return;
+    if (!(maxDistance >= 0.0f) || !Finite(ray.origin) || !Finite(ray.direction) || ray.direction.sqrMagnitude() == 0.0f)
+        return;
     // Rays are few per frame (taps, swipes): a scan with a bounds pre-test is cheap enough.
     for (int i = 0; i < static_cast<int>(proxies_.size()); ++i) {
         Proxy& p = proxies_[i];
-        if (!p.collider || !Accepts(p, mask, triggers)) continue;
+        if (!p.collider || !p.finite || !Accepts(p, mask, triggers)) continue;
         Bounds b;
         b.SetMinMax(p.min, p.max);
         float enter;

@@ -49,6 +49,7 @@ private:
         bool oversized = false;
         bool dirty = false;
         bool exact = false;  // bounds are the shape
+        bool finite = true;  // bounds are numbers (a NaN position is nowhere)
     };
     struct Hit {
         uint64_t order;
