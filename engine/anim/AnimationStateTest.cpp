@@ -185,6 +185,14 @@ TEST_F(AnimationStateTest, ComponentLoadsItsSkeletonByResourceAndAdvancesEachFra
     skel->Advance(0.5f);  // a skip step
     EXPECT_EQ(completes, 2);
 
+    auto* lost = GameObject::Create("lost")->AddComponent<SkeletonAnimation>();
+    size_t before = errors.size();
+    lost->SetSkeletonDataPath("nobody");
+    EXPECT_FALSE(lost->valid());
+    EXPECT_EQ(errors.size(), before + 1);  // one clear line naming the path
+    lost->SetAnimationName("idle");        // no data: logged, nothing plays forever
+    EXPECT_EQ(lost->animationState().GetCurrent(0)->duration(), 0.0f);
+
     GameObject* copy = Object::Instantiate(*go);
     auto* skel2 = copy->GetComponent<SkeletonAnimation>();
     EXPECT_TRUE(skel2->valid());

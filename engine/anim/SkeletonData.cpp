@@ -111,9 +111,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view res) {
     }();
     (void)registered;
     std::string path = "skeletons/" + std::string(res);
-    auto data = Resources::Load<SkeletonData>(path);
-    if (!data) Debug::LogError("Skeleton data missing: " + path);
-    return data;
+    if (!Resources::Exists(path)) {
+        Debug::LogError("Skeleton data missing: " + path);
+        return nullptr;
+    }
+    return Resources::Load<SkeletonData>(path);  // a parse error is logged by the loader
 }
 
 } // namespace engine

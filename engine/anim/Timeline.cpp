@@ -115,9 +115,11 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view path) 
         return true;
     }();
     (void)registered;
-    auto a = Resources::Load<TimelineAsset>(path);
-    if (!a) Debug::LogError("Timeline missing: " + std::string(path));
-    return a;
+    if (!Resources::Exists(path)) {
+        Debug::LogError("Timeline missing: " + std::string(path));
+        return nullptr;
+    }
+    return Resources::Load<TimelineAsset>(path);
 }
 
 void PlayableDirector::RegisterTrackKind(std::string kind, Factory factory) { Kinds()[std::move(kind)] = std::move(factory); }
