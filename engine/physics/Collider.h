@@ -15,6 +15,7 @@ struct RaycastHit;
 
 class Collider : public Behaviour {
 public:
+    friend class WorldTypes;  // field registration for data templates
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }

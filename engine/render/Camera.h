@@ -30,6 +30,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
 public:
+    friend class WorldTypes;  // field registration for data templates
     Camera() = default;
     Camera(const Camera& o);
     ~Camera() override;

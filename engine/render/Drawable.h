@@ -17,6 +17,7 @@ namespace engine {
 
 class Drawable : public Behaviour {
 public:
+    friend class WorldTypes;  // field registration for data templates
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = id; }
     std::string sortingLayerName() const;

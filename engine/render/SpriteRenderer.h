@@ -10,6 +10,7 @@ namespace engine {
 
 class SpriteRenderer : public Drawable {
 public:
+    friend class WorldTypes;  // field registration for data templates
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
 
