@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlWindow.h"
 
 namespace minekeep {
@@ -18,6 +19,8 @@ int RunWindow(const Options& options) {
         return 1;
     }
     engine::Renderer::SetBackend(std::move(window));
+    // Sound only where someone can hear it; headless runs keep the silent back-end.
+    if (!engine::AudioSystem::UseSdlBackend()) std::fprintf(stderr, "minekeep: no audio device, running silent\n");
     engine::Application::SetTargetFrameRate(30);
     // A bounded window run (--frames / --seconds) ends by itself: the last frame asks to quit
     // before it is drawn, so it is still shown (and captured by a screenshot of the quit frame).

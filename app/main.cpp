@@ -22,6 +22,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldTypes.h"
 #include "engine/ui/UiSystem.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     engine::Input::InstallHook();
     engine::UiSystem::Install();
     engine::Renderer::Install();
+    engine::WorldTypes::Register();
 
     minekeep::RegisterGame(o);
     std::string start = minekeep::StartScene();
