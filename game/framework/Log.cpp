@@ -49,13 +49,7 @@ State& S() {
 }
 
 std::tm LocalNow() {
-    State& s = S();
-    Log::Clock clock;
-    {
-        std::lock_guard g(s.mutex);
-        clock = s.clock;
-    }
-    const auto now = clock ? clock() : std::chrono::system_clock::now();
+    const auto now = Log::Now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -265,6 +259,18 @@ void Log::ProductName(std::string name) {
 void Log::DataFolder(std::filesystem::path folder) {
     std::lock_guard g(S().mutex);
     S().dataFolder = std::move(folder);
+}
+std::filesystem::path Log::DataFolder() {
+    std::lock_guard g(S().mutex);
+    return S().dataFolder;
+}
+std::chrono::system_clock::time_point Log::Now() {
+    Log::Clock clock;
+    {
+        std::lock_guard g(S().mutex);
+        clock = S().clock;
+    }
+    return clock ? clock() : std::chrono::system_clock::now();
 }
 void Log::SetClock(Clock clock) {
     std::lock_guard g(S().mutex);
