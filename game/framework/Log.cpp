@@ -95,7 +95,16 @@ void AppendCacheLocked(State& s, std::string_view text) {
 void Store(std::string_view line, const std::string_view* stack) {
     State& s = S();
     std::lock_guard g(s.mutex);
-    if (!s.hasCache) return;
+    if (!s.hasCache) {
+        // File logging switched on before Initialize: the lines still reach the file.
+        if (s.file.is_open()) {
+            s.file << line << '\n';
+            if (stack) s.file << *stack << '\n';
+            s.file.flush();
+            if (!s.file) throw std::runtime_error("writing the log file failed");
+        }
+        return;
+    }
     if (s.cacheChars > static_cast<std::size_t>(std::max(0, s.cacheSize.load()))) {
         s.cache.clear();
         s.cacheChars = 0;
