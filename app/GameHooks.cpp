@@ -1,0 +1,32 @@
+#include "GameHooks.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace minekeep {
+
+namespace {
+
+// Stands in for the game's own start scene until that exists: one object that counts frames.
+class StartMarker : public engine::Behaviour {
+public:
+    int frames = 0;
+
+protected:
+    void Update() override { ++frames; }
+};
+
+}  // namespace
+
+void RegisterGame(const Options& options) {
+    (void)options;
+    engine::SceneManager::Register("Start", [](engine::Scene) {
+        engine::GameObject::Create("StartMarker")->AddComponent<StartMarker>();
+    });
+}
+
+std::string StartScene() { return "Start"; }
+
+} // namespace minekeep

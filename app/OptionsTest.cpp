@@ -1,0 +1,44 @@
+// The command line of minekeep.
+#include <gtest/gtest.h>
+
+#include "Options.h"
+
+using minekeep::ParseOptions;
+
+namespace {
+
+TEST(OptionsTest, AcceptsTheDocumentedOptions) {
+    auto r = ParseOptions({"--headless", "--frames", "300", "--seed", "42", "--data-dir", "/tmp/d", "--assets", "a",
+                           "--time-url", "http://127.0.0.1:1"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 300);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.assets, "a");
+    EXPECT_EQ(r.options.timeUrl, "http://127.0.0.1:1");
+    auto s = ParseOptions({"--headless", "--seconds", "2.5"});
+    ASSERT_EQ(s.error, "");
+    EXPECT_DOUBLE_EQ(*s.options.seconds, 2.5);
+    EXPECT_TRUE(ParseOptions({"--help", "--bogus-after-help-is-still-checked"}).error != "");
+    EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+}
+
+TEST(OptionsTest, RefusesBadLines) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--bogus"},
+             {"--headless"},
+             {"--headless", "--frames"},
+             {"--headless", "--frames", "0"},
+             {"--headless", "--frames", "12x"},
+             {"--headless", "--seconds", "nan"},
+             {"--headless", "--seconds", "-1"},
+             {"--headless", "--frames", "3", "--seconds", "1"},
+             {"--frames", "3"},
+             {"--headless", "--frames", "3", "--seed", "-1"},
+             {"--headless", "--frames", "3", "--seed", "4294967296"},
+         })
+        EXPECT_NE(ParseOptions(args).error, "") << args.back();
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+} // namespace engine

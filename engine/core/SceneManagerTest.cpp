@@ -1,0 +1,195 @@
+// Scene loading and unloading over frames.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineTest.h"
+#include "TestSupport.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Marker : public Behaviour {
+protected:
+    void Awake() override { g_events.push_back("awake " + gameObject().scene().name()); }
+    void Start() override { g_events.push_back("start " + gameObject().scene().name()); }
+    void OnDestroy() override { g_events.push_back("destroy " + name()); }
+};
+
+class SceneManagerTest : public mktest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_events.clear();
+        SceneManager::Register("Main", [](Scene) { GameObject::Create("MainRoot")->AddComponent<Marker>(); });
+        SceneManager::Register("Extra", [](Scene s) {
+            EXPECT_EQ(s.name(), "Extra");
+            GameObject::Create("ExtraRoot")->AddComponent<Marker>();
+            GameObject::Create("ExtraRoot2");
+        });
+        loaded_ = SceneManager::sceneLoaded().Add(
+            [](Scene s, LoadSceneMode) { g_events.push_back("loaded " + s.name()); });
+        unloaded_ = SceneManager::sceneUnloaded().Add([](Scene s) { g_events.push_back("unloaded " + s.name()); });
+    }
+    void TearDown() override {
+        SceneManager::sceneLoaded().Remove(loaded_);
+        SceneManager::sceneUnloaded().Remove(unloaded_);
+        EngineTest::TearDown();
+    }
+    int loaded_ = 0, unloaded_ = 0;
+};
+
+TEST_F(SceneManagerTest, AdditiveLoadRunsOverFramesWithProgressAndCompletion) {
+    SceneManager::LoadScene("Main");
+    Scene main = SceneManager::GetActiveScene();
+    ASSERT_TRUE(main.isLoaded());
+    EXPECT_EQ(main.name(), "Main");
+    EXPECT_EQ(main.buildIndex(), 0);
+    Frames(1);
+    g_events.clear();
+
+    AsyncOperation op = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    ASSERT_TRUE(op.valid());
+    int completed = 0;
+    op.OnCompleted([&](AsyncOperation o) {
+        EXPECT_TRUE(o.isDone());
+        ++completed;
+    });
+    EXPECT_FALSE(op.isDone());
+    EXPECT_EQ(op.progress(), 0.0f);
+    Frames(1);
+    EXPECT_FALSE(op.isDone());
+    EXPECT_FLOAT_EQ(op.progress(), 0.5f);
+    EXPECT_FALSE(SceneManager::GetSceneByName("Extra").IsValid());
+    Frames(1);
+    EXPECT_TRUE(op.isDone());
+    EXPECT_EQ(op.progress(), 1.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"awake Extra", "loaded Extra", "start Extra"}));
+
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene(), main);  // additive keeps the active scene
+    Scene extra = SceneManager::GetSceneByName("Extra");
+    EXPECT_EQ(extra.rootCount(), 2);
+    EXPECT_EQ(SceneManager::GetSceneAt(1), extra);
+    EXPECT_NE(GameObject::Find("ExtraRoot"), nullptr);
+    EXPECT_TRUE(SceneManager::SetActiveScene(extra));
+    EXPECT_EQ(GameObject::Create("New")->scene(), extra);
+
+    AsyncOperation un = SceneManager::UnloadSceneAsync(extra);
+    ASSERT_TRUE(un.valid());
+    Frames(1);
+    EXPECT_TRUE(un.isDone());
+    EXPECT_FALSE(extra.IsValid());
+    EXPECT_EQ(GameObject::Find("ExtraRoot"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene(), main);
+    EXPECT_EQ(g_events.back(), "unloaded Extra");
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "destroy ExtraRoot"), g_events.end());
+
+    // The last scene stays.
+    EXPECT_FALSE(SceneManager::UnloadSceneAsync(main).valid());
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(SceneManagerTest, ActivationWaitsForPermission) {
+    SceneManager::LoadScene("Main");
+    AsyncOperation op = SceneManager::LoadSceneAsync("Extra", LoadSceneMode::Additive);
+    op.SetAllowSceneActivation(false);
+    Frames(5);
+    EXPECT_FALSE(op.isDone());
+    EXPECT_FLOAT_EQ(op.progress(), 0.9f);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    // Later requests queue behind it.
+    AsyncOperation second = SceneManager::LoadSceneAsync("Main", LoadSceneMode::Additive);
+    Frames(2);
+    EXPECT_EQ(second.progress(), 0.0f);
+    op.SetAllowSceneActivation(true);
+    Frames(1);
+    EXPECT_TRUE(op.isDone());
+    Frames(2);
+    EXPECT_TRUE(second.isDone());
+    EXPECT_EQ(SceneManager::sceneCount(), 3);
+}
+
+TEST_F(SceneManagerTest, SingleModeReloadsTheFirstScene) {
+    SceneManager::LoadScene("Main");
+    SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    Ref<GameObject> oldRoot = GameObject::Find("MainRoot");
+    g_events.clear();
+    AsyncOperation op = SceneManager::LoadSceneAsync(0);
+    Frames(2);
+    ASSERT_TRUE(op.isDone());
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_FALSE(oldRoot);
+    EXPECT_NE(GameObject::Find("MainRoot"), nullptr);
+    // Old scenes go first, then the new one wakes.
+    auto pos = [](const std::string& e) { return std::find(g_events.begin(), g_events.end(), e) - g_events.begin(); };
+    EXPECT_LT(pos("unloaded Main"), pos("awake Main"));
+    EXPECT_LT(pos("unloaded Extra"), pos("awake Main"));
+}
+
+TEST_F(SceneManagerTest, UnknownScenesAreRefused) {
+    EXPECT_FALSE(SceneManager::LoadSceneAsync("Nope").valid());
+    EXPECT_FALSE(SceneManager::LoadSceneAsync(7).valid());
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(SceneManagerTest, BuilderReadsDesignerValuesFromTheAssetRoot) {
+    mktest::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::ofstream(dir.path() / "scenes" / "Tuned.json") << R"({"camera": {"size": 9.5}, "slots": [[1, 2], [3, 4]]})";
+    std::ofstream(dir.path() / "scenes" / "Broken.json") << "{ not json";
+    auto oldRoot = Resources::root();
+    Resources::SetRoot(dir.path());
+    float size = 0.0f;
+    size_t slots = 0;
+    SceneManager::Register("Tuned", [&](Scene s) {
+        size = s.values()["camera"]["size"].get<float>();
+        slots = s.values()["slots"].size();
+    });
+    bool brokenEmpty = false, plainEmpty = false;
+    SceneManager::Register("Broken", [&](Scene s) { brokenEmpty = s.values().empty(); });
+    SceneManager::Register("Plain", [&](Scene s) { plainEmpty = s.values().empty(); });
+    SceneManager::LoadScene("Tuned");
+    SceneManager::LoadScene("Broken");
+    SceneManager::LoadScene("Plain");
+    Resources::SetRoot(oldRoot);
+    EXPECT_FLOAT_EQ(size, 9.5f);
+    EXPECT_EQ(slots, 2u);
+    EXPECT_TRUE(brokenEmpty);
+    EXPECT_TRUE(plainEmpty);
+    ASSERT_EQ(errors.size(), 1u);  // the broken file, with its path
+    EXPECT_NE(errors[0].find("scenes/Broken"), std::string::npos);
+}
+
+TEST_F(SceneManagerTest, LoadSceneInsideAFrameCompletesAtTheNextFrame) {
+    class Loader : public Behaviour {
+    protected:
+        void Update() override {
+            if (!done) SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+            done = true;
+        }
+        bool done = false;
+    };
+    SceneManager::LoadScene("Main");
+    GameObject::Create("L")->AddComponent<Loader>();
+    Frames(1);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    Frames(1);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+}
+
+} // namespace
