@@ -15,10 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
-#if __has_include("engine/io/DataFolder.h")
 #include "engine/io/DataFolder.h"
-#define MK_HAS_DATA_FOLDER 1
-#endif
 
 namespace fs = std::filesystem;
 
@@ -69,9 +66,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Resources::SetRoot(o.assets.empty() ? FindAssetRoot(argv[0]) : fs::path(o.assets));
-#ifdef MK_HAS_DATA_FOLDER
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
-#endif
     uint32_t seed = o.seed ? *o.seed
                            : (o.headless ? 1u
                                          : static_cast<uint32_t>(
