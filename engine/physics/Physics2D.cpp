@@ -64,7 +64,9 @@ void Tell(Collider2D& self, Collider2D& other, Kind kind) {
 }
 
 void Dispatch(const std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>>& pairs, Kind kind) {
-    for (const auto& [ra, rb] : pairs) {
+    for (const auto& pair : pairs) {
+        const Ref<Collider2D>& ra = pair.first;
+        const Ref<Collider2D>& rb = pair.second;
         // An earlier callback may have disabled or destroyed a side (which ended the contact).
         auto live = [&] {
             Collider2D *a = ra.Get(), *b = rb.Get();
