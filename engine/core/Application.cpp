@@ -22,10 +22,14 @@ struct Hook {
     FramePhase phase;
     int order;
     std::function<void()> fn;
+    bool removed = false;
 };
 
 struct LoopState {
-    std::vector<Hook> hooks;
+    std::vector<Hook> hooks;     // sorted by phase, then order, then registration
+    std::vector<Hook> addLater;  // added while hooks were running
+    int dispatching = 0;
+    bool hooksChanged = false;
     int nextHookId = 1;
     bool quit = false;
     bool playing = false;
@@ -43,19 +47,30 @@ LoopState& L() {
     return s;
 }
 
+void InsertHook(std::vector<Hook>& hooks, Hook h) {
+    auto it = std::upper_bound(hooks.begin(), hooks.end(), h, [](const Hook& a, const Hook& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    hooks.insert(it, std::move(h));
+}
+
+// Hooks added or removed by a hook take effect once the running ones are done, so the list is
+// never changed under the loop (and a frame allocates nothing for it).
+void SettleHooks() {
+    LoopState& s = L();
+    s.hooks.erase(std::remove_if(s.hooks.begin(), s.hooks.end(), [](const Hook& h) { return h.removed; }),
+                  s.hooks.end());
+    for (auto& h : s.addLater) InsertHook(s.hooks, std::move(h));
+    s.addLater.clear();
+    s.hooksChanged = false;
+}
+
 void RunHooks(FramePhase phase) {
-    auto& hooks = L().hooks;
-    bool any = false;
-    for (auto& h : hooks)
-        if (h.phase == phase) {
-            any = true;
-            break;
-        }
-    if (!any) return;
-    std::vector<Hook> copy;
-    for (auto& h : hooks)
-        if (h.phase == phase) copy.push_back(h);
-    for (auto& h : copy) {
+    LoopState& s = L();
+    ++s.dispatching;
+    for (size_t i = 0; i < s.hooks.size(); ++i) {
+        Hook& h = s.hooks[i];
+        if (h.phase != phase || h.removed) continue;
         try {
             h.fn();
         } catch (const std::exception& e) {
@@ -64,6 +79,7 @@ void RunHooks(FramePhase phase) {
             Debug::LogError("Exception in frame hook");
         }
     }
+    if (--s.dispatching == 0 && s.hooksChanged) SettleHooks();
 }
 
 }  // namespace
@@ -194,16 +210,21 @@ int Application::AddHook(FramePhase phase, std::function<void()> fn, int order) 
     LoopState& s = L();
     int id = s.nextHookId++;
     Hook h{id, phase, order, std::move(fn)};
-    auto it = std::upper_bound(s.hooks.begin(), s.hooks.end(), h, [](const Hook& a, const Hook& b) {
-        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-    });
-    s.hooks.insert(it, std::move(h));
+    if (s.dispatching > 0) {
+        s.addLater.push_back(std::move(h));
+        s.hooksChanged = true;
+    } else
+        InsertHook(s.hooks, std::move(h));
     return id;
 }
 
 void Application::RemoveHook(int id) {
-    auto& hooks = L().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+    LoopState& s = L();
+    s.addLater.erase(std::remove_if(s.addLater.begin(), s.addLater.end(), [id](const Hook& h) { return h.id == id; }),
+                     s.addLater.end());
+    for (auto& h : s.hooks)
+        if (h.id == id) h.removed = s.hooksChanged = true;
+    if (s.dispatching == 0) SettleHooks();
 }
 
 void Application::SetRealtimeClock(std::function<double()> secondsSinceStart) { L().clock = std::move(secondsSinceStart); }

@@ -98,9 +98,18 @@ TEST_F(ApplicationTest, HooksRunAtTheirPhaseInOrder) {
     int removed = Hook(FramePhase::PreUpdate, [&] { log.push_back("gone"); });
     Application::RemoveHook(removed);
     Hook(FramePhase::FixedUpdate, [&] { throw std::runtime_error("hook failed"); });
+    // A hook that adds and removes hooks while hooks run: both take effect after the phase.
+    int self = 0;
+    self = Hook(FramePhase::PreUpdate, [&] {
+        Application::RemoveHook(self);
+        Hook(FramePhase::PreUpdate, [&] { log.push_back("added"); });
+    });
     Application::Step(1.0f / 30.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"begin", "fixed", "update", "post1", "post2", "late", "render", "end"}));
     EXPECT_EQ(errors.size(), 1u);
+    log.clear();
+    Application::Step(1.0f / 30.0f);
+    EXPECT_EQ(log[2], "added");
 }
 
 TEST_F(ApplicationTest, QuitStopsTheRunAndStepCannotNest) {

@@ -57,18 +57,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, bool keepLocals)
     ObjectSystem::Bury(std::move(oldOwned));
 }
 
-std::vector<const GameObject*> GameObject::SelfAndDescendants(bool includeInactive) const {
-    std::vector<const GameObject*> out;
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* g = stack.back();
-        stack.pop_back();
-        if (g->IsDestroying() || (!includeInactive && !g->activeInHierarchy_)) continue;
-        out.push_back(g);
-        const auto& kids = g->transform_->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
-    }
-    return out;
+bool GameObject::VisitTree(bool includeInactive, void* ctx, bool (*visit)(void*, const GameObject&)) const {
+    if (IsDestroying() || (!includeInactive && !activeInHierarchy_)) return true;
+    if (!visit(ctx, *this)) return false;
+    for (Transform* c : transform_->children())
+        if (!c->gameObject().VisitTree(includeInactive, ctx, visit)) return false;
+    return true;
 }
 
 const GameObject* GameObject::parentObject() const {

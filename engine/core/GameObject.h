@@ -85,7 +85,7 @@ private:
     void ReplaceTransform(std::unique_ptr<Transform> t, bool keepLocals);
     static GameObject* CloneTree(const GameObject& src, Transform* parent, CloneMap& map,
                                  std::vector<Ref<Component>>& copies);
-    static GameObject* CloneWhole(const GameObject& src, Transform* parent);
+    static GameObject* CloneWhole(const GameObject& src, Transform* parent, CloneMap* mapOut = nullptr);
     static std::unique_ptr<Component> CloneComponent(const Component& c);
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {
@@ -93,8 +93,9 @@ private:
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
-    // This object and its descendants, depth first (inactive ones only when asked).
-    std::vector<const GameObject*> SelfAndDescendants(bool includeInactive) const;
+    // Visits this object and its descendants depth first (inactive ones only when asked) until
+    // visit returns false; returns false when stopped.
+    bool VisitTree(bool includeInactive, void* ctx, bool (*visit)(void* ctx, const GameObject& go)) const;
     const GameObject* parentObject() const;
 
     std::string name_;
@@ -144,13 +145,20 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
-    for (const GameObject* g : SelfAndDescendants(includeInactive))
-        for (const auto& c : g->components_)
-            if (!c->IsDestroying())
-                if (T* t = dynamic_cast<T*>(c.get())) {
-                    out.push_back(t);
-                    if (firstOnly) return;
+    struct Ctx {
+        std::vector<T*>* out;
+        bool firstOnly;
+    } ctx{&out, firstOnly};
+    VisitTree(includeInactive, &ctx, [](void* p, const GameObject& g) {
+        Ctx& c = *static_cast<Ctx*>(p);
+        for (const auto& comp : g.components_)
+            if (!comp->IsDestroying())
+                if (T* t = dynamic_cast<T*>(comp.get())) {
+                    c.out->push_back(t);
+                    if (c.firstOnly) return false;
                 }
+        return true;
+    });
 }
 
 template <class T>
@@ -198,6 +206,12 @@ namespace detail {
 const std::vector<GameObject*>& AllGameObjects();
 bool IsInLoadedScene(const GameObject& go);
 }  // namespace detail
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T& original, Transform* parent) {
+    return static_cast<T*>(InstantiateComponent(original, parent));
+}
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {

@@ -116,6 +116,11 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
     ASSERT_NE(hc, nullptr);
     EXPECT_FALSE(hc->gameObject().activeSelf());
     EXPECT_EQ(hc->gameObject().GetComponent<Health>()->awakes, 0);  // inactive: not awake yet
+    Health* again = Object::Instantiate(*h);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, h);
+    EXPECT_EQ(again->hp, 42);
+    EXPECT_EQ(again->gameObject().name(), "Orc(Clone)");
     // The copy is independent of the original.
     Object::DestroyImmediate(orig);
     EXPECT_EQ(copy->transform().childCount(), 2);

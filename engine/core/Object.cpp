@@ -83,8 +83,9 @@ GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent, Clon
     return go;
 }
 
-GameObject* GameObject::CloneWhole(const GameObject& src, Transform* parent) {
-    CloneMap map;
+GameObject* GameObject::CloneWhole(const GameObject& src, Transform* parent, CloneMap* mapOut) {
+    CloneMap local;
+    CloneMap& map = mapOut ? *mapOut : local;
     std::vector<Ref<Component>> copies;
     GameObject* go = CloneTree(src, parent, map, copies);
     for (auto& ref : copies)
@@ -127,6 +128,25 @@ GameObject* Object::Instantiate(const GameObject& original, const Vector3& posit
         go->transform().SetPositionAndRotation(position, rotation);
     }
     return go->IsDestroying() ? nullptr : go;
+}
+
+Component* Object::InstantiateComponent(const Component& original, Transform* parent) {
+    if (original.IsDestroying()) {
+        Debug::LogError("Instantiate: the original '" + original.name() + "' is destroyed");
+        return nullptr;
+    }
+    ObjectSystem::Dispatch guard;
+    CloneMap map;
+    GameObject* go = nullptr;
+    {
+        ObjectSystem::Batch batch;
+        go = GameObject::CloneWhole(original.gameObject(), parent, &map);
+        go->SetName(original.gameObject().name() + "(Clone)");
+    }
+    if (go->IsDestroying()) return nullptr;
+    Ref<Component> before(const_cast<Component*>(&original));
+    Ref<Component> copy = map.Map(before);
+    return copy == before ? nullptr : copy.Get();  // not copyable: left out of the copy
 }
 
 } // namespace engine

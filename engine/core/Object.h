@@ -2,6 +2,7 @@
 // Base of every engine object (GameObject and components): identity, name, Ref support and the
 // static helpers the game code uses everywhere (Destroy, Instantiate, Find...).
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 struct Vector3;
@@ -47,10 +49,17 @@ public:
                                    bool worldPositionStays = false);
     static GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
+    // Copies the component's whole GameObject and returns the copy's matching component.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T& original, Transform* parent = nullptr);
     // A fresh object from the template registered under a resource path; null (logged) when missing.
     // Defined in engine/io/Templates.cpp.
     static GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
+    // ... placed at a world position and rotation before it wakes.
+    static GameObject* Instantiate(std::string_view templatePath, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
 
     // First active component of T in the loaded scenes, in creation order.
     template <class T>
@@ -63,6 +72,7 @@ protected:
 
 private:
     friend class ObjectSystem;
+    static Component* InstantiateComponent(const Component& original, Transform* parent);
     ObjectId id_;
     int instanceId_ = 0;
     bool destroying_ = false;

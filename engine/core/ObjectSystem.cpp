@@ -471,6 +471,10 @@ void ObjectSystem::TearDown(GameObject* go) {
 }
 
 void ObjectSystem::SweepDestroyed() {
+    if (destroyQueue_.empty()) {
+        Compact();
+        return;
+    }
     Dispatch guard;
     double now = Time::timeAsDouble();
     // Timed destroys that came due join the sweep; the rest wait.

@@ -33,8 +33,8 @@ public:
     // Null handle (logged) when the name or index is unknown.
     static AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static AsyncOperation LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    // Loads now when called outside a frame; inside a frame the load completes at the start of the
-    // next one. Returns the scene (valid once loaded).
+    // Loads at once when called outside a frame with nothing else queued; otherwise the load runs
+    // through (no spreading) when its turn comes, at the start of the next frame at the earliest.
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Refused (logged, null handle) for the last loaded scene.

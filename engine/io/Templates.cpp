@@ -119,6 +119,16 @@ void Templates::Clear() { T() = TemplateState{}; }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
     (void)worldPositionStays;  // a fresh template has no world placement of its own to keep
+    return Build(path, parent, nullptr, nullptr);
+}
+
+GameObject* Templates::Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent) {
+    return Build(path, parent, &position, &rotation);
+}
+
+GameObject* Templates::Build(std::string_view path, Transform* parent, const Vector3* position,
+                             const Quaternion* rotation) {
     std::string key(path);
     auto b = T().builders.find(key);
     const JsonBuilder* kind = b == T().builders.end() ? KindFor(path) : nullptr;
@@ -152,6 +162,7 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent, boo
         } catch (const std::exception& e) {
             Debug::LogError("Exception while building template " + key + ": " + e.what());
         }
+        if (position && ref) ref->transform().SetPositionAndRotation(*position, *rotation);
     }
     return ref.Get();
 }
@@ -174,6 +185,11 @@ GameObject* Templates::BuildFromJson(const nlohmann::json& tree, Transform* pare
 
 GameObject* Object::Instantiate(std::string_view templatePath, Transform* parent, bool worldPositionStays) {
     return Templates::Instantiate(templatePath, parent, worldPositionStays);
+}
+
+GameObject* Object::Instantiate(std::string_view templatePath, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+    return Templates::Instantiate(templatePath, position, rotation, parent);
 }
 
 } // namespace engine

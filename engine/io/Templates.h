@@ -21,6 +21,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+struct Quaternion;
+struct Vector3;
 
 class Templates {
 public:
@@ -35,8 +37,15 @@ public:
 
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
+    // Placed at a world position and rotation before any Awake runs.
+    static GameObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
     // Builds a generic JSON object tree (format above) under parent.
     static GameObject* BuildFromJson(const nlohmann::json& tree, Transform* parent = nullptr);
+
+private:
+    static GameObject* Build(std::string_view path, Transform* parent, const Vector3* position,
+                             const Quaternion* rotation);
 };
 
 } // namespace engine

@@ -70,6 +70,16 @@ TEST_F(TemplatesTest, CppBuilderGivesAFreshTreeEachTimeAwakeAfterItIsComplete) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* c = Templates::Instantiate("units/Knight", &parent->transform());
     EXPECT_EQ(c->transform().parent(), &parent->transform());
+    class WhereAwake : public Behaviour {
+    public:
+        Vector3 at;
+
+    protected:
+        void Awake() override { at = transform().position(); }
+    };
+    Templates::Register("units/Scout", [](GameObject& root) { root.AddComponent<WhereAwake>(); });
+    GameObject* d = Object::Instantiate("units/Scout", Vector3{3, 4, 5}, Quaternion::identity);
+    EXPECT_EQ(d->GetComponent<WhereAwake>()->at, Vector3(3, 4, 5));  // placed before it woke
 }
 
 TEST_F(TemplatesTest, GenericJsonTree) {

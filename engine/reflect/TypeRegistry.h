@@ -8,6 +8,7 @@
 //   auto a = TypeRegistry::Create<SkillAction>("ActionDamage");   // full or short name
 //   TypeRegistry::ApplyFields(*a, json{{"damage", 12}});
 //
+// Component classes are creatable as Component too (GameObject::AddComponent by class name).
 // Field types: int, int64, float, double, bool, std::string, enums (by registered name or
 // number), Vector2/Vector2Int/Vector3/Vector4/Color (arrays [x, y, ...] or objects {"x": ...}),
 // and std::vector of int, float, bool, string.
@@ -31,6 +32,8 @@
 #include "engine/core/Vector4.h"
 
 namespace engine {
+
+class Component;
 
 enum class FieldKind {
     Int, Int64, Float, Double, Bool, String, Enum,
@@ -224,6 +227,10 @@ TypeInfo& TypeRegistry::Register(std::string name) {
     };
     addBase(static_cast<T*>(nullptr));
     (addBase(static_cast<Bases*>(nullptr)), ...);
+    // Components can always be made by name through GameObject::AddComponent(className).
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T> &&
+                  !(std::is_same_v<Component, Bases> || ...))
+        addBase(static_cast<Component*>(nullptr));
     return info;
 }
 

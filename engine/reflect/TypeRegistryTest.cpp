@@ -64,7 +64,7 @@ protected:
             .Field("ticks", &Damage::ticks)
             .Field("tags", &Damage::tags);
         TypeRegistry::RegisterEnum<Element>({{"Fire", Element::Fire}, {"Ice", Element::Ice}});
-        TypeRegistry::Register<Spinner, Component>("Spinner").Field("speed", &Spinner::speed);
+        TypeRegistry::Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
     }
 };
 

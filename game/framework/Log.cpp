@@ -91,17 +91,30 @@ void AppendCacheLocked(State& s, std::string_view text) {
     s.cacheChars += Utf8::Length(text) + 1;
 }
 
+void CloseFileLocked(State& s);
+
+// A log file that fails is closed and file logging turned off; the lines stay in the cache.
+// Returns the complaint, to be logged once the lock is released.
+std::string FileFailedLocked(State& s) {
+    CloseFileLocked(s);
+    s.writeLog = false;
+    return "log file " + s.logFileName + " could not be written; file logging is off";
+}
+
+void Complain(const std::string& text) {
+    if (!text.empty()) engine::Debug::LogError(text);
+}
+
 // Cache steps of a line (and, for captured engine messages, its stack trace).
-void Store(std::string_view line, const std::string_view* stack) {
+void StoreLocked(std::string_view line, const std::string_view* stack, std::string& failure) {
     State& s = S();
-    std::lock_guard g(s.mutex);
     if (!s.hasCache) {
         // File logging switched on before Initialize: the lines still reach the file.
         if (s.file.is_open()) {
             s.file << line << '\n';
             if (stack) s.file << *stack << '\n';
             s.file.flush();
-            if (!s.file) throw std::runtime_error("writing the log file failed");
+            if (!s.file) failure = FileFailedLocked(s);
         }
         return;
     }
@@ -114,10 +127,22 @@ void Store(std::string_view line, const std::string_view* stack) {
     if (s.file.is_open()) {
         s.file.write(s.cache.data(), static_cast<std::streamsize>(s.cache.size()));
         s.file.flush();
-        if (!s.file) throw std::runtime_error("writing the log file failed");
+        if (!s.file) {
+            failure = FileFailedLocked(s);
+            return;
+        }
         s.cache.clear();
         s.cacheChars = 0;
     }
+}
+
+void Store(std::string_view line, const std::string_view* stack) {
+    std::string failure;
+    {
+        std::lock_guard g(S().mutex);
+        StoreLocked(line, stack, failure);
+    }
+    Complain(failure);
 }
 
 void OnEngineMessage(engine::LogLevel level, std::string_view text) {
@@ -220,6 +245,11 @@ void Log::WriteLog(bool on) {
         return;
     }
     const std::tm tm = LocalNow();
+    std::string failure;
+    struct After {
+        std::string& text;
+        ~After() { Complain(text); }
+    } after{failure}; // after the lock below is released
     std::lock_guard g(s.mutex);
     if (s.writeLog) return;
     CloseFileLocked(s);
@@ -231,7 +261,10 @@ void Log::WriteLog(bool on) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     s.file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!s.file.is_open()) throw std::runtime_error("cannot open the log file " + path.string());
+    if (!s.file.is_open()) {
+        failure = "cannot open the log file " + path.string() + "; file logging stays off";
+        return;
+    }
     s.writeLog = true;
 }
 

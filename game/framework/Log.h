@@ -36,7 +36,8 @@ public:
 
     // File logging. Turning it on expands the file-name template ("name" -> product name,
     // every "T" -> local time "yy_M_d_hh_mm") once, deletes an older file of that name and
-    // opens a fresh one; a file that cannot be opened throws std::runtime_error.
+    // opens a fresh one. A file that cannot be opened or written is reported on the engine's
+    // error log and file logging stays off; logging itself never throws for it.
     static void WriteLog(bool on);
     static bool WriteLog();
 

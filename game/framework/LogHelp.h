@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "framework/Log.h"
 
-class LogHelp {
+// The back-end feeds it input (OnDoubleClick, OnPrimaryRelease) and calls OnGUI each interface
+// pass; there is no other code that creates it.
+class LogHelp : public engine::Behaviour {
 public:
     struct LabelRect {
         float x = 0, y = 0, width = 0, height = 0; // screen space, y from the top
@@ -37,13 +40,13 @@ public:
     static constexpr int kExceptionMask = 1 << static_cast<int>(LogType::Exception);
 
     LogHelp() = default;
-    ~LogHelp();
+    ~LogHelp() override;
     LogHelp(const LogHelp&) = delete;
     LogHelp& operator=(const LogHelp&) = delete;
 
     // Listening follows the component's enabled state.
-    void OnEnable();
-    void OnDisable();
+    void OnEnable() override;
+    void OnDisable() override;
 
     // A message of the engine log; only Log and Error messages are kept.
     void Receive(std::string_view condition, std::string_view stackTrace, LogType type);
@@ -61,7 +64,8 @@ public:
     std::optional<std::filesystem::path> Save(const std::filesystem::path& folder);
 
     bool Matches(const LogMsg& msg) const;
-    // The listed messages, newest first (pointers stay valid until the list changes).
+    // The listed messages, newest first. Engine messages may arrive from other threads: hold
+    // Mutex() while using the result (the pointers stay valid until the list changes).
     std::vector<LogMsg*> Visible();
     // The text shown for a message: the full text when it is the selected one.
     std::string LabelOf(const LogMsg& msg) const;

@@ -5,16 +5,24 @@
 #include <fstream>
 #include <sstream>
 
+#include "EngineTest.h"
 #include "TestSupport.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 
-TEST(LogHelp, KeepsLogsAndErrorsWhileEnabled) {
-    LogHelp help;
-    help.OnEnable();
+namespace {
+class LogHelpTest : public mktest::EngineTest {
+protected:
+    LogHelp& Make() { return *engine::GameObject::Create("console")->AddComponent<LogHelp>(); }
+};
+} // namespace
+
+TEST_F(LogHelpTest, KeepsLogsAndErrorsWhileEnabled) {
+    LogHelp& help = Make();
     engine::Debug::Log("hello");
     engine::Debug::LogWarning("not kept");
     engine::Debug::LogError("bad");
-    help.OnDisable();
+    help.SetEnabled(false);
     engine::Debug::Log("after");
     ASSERT_EQ(help.logShowMsg.size(), 2u);
     EXPECT_EQ(help.logShowMsg[0].condition, "hello");
@@ -22,9 +30,10 @@ TEST(LogHelp, KeepsLogsAndErrorsWhileEnabled) {
     EXPECT_EQ(help.logShowMsg[1].stackTrace, "bad\n");
 }
 
-TEST(LogHelp, ClearAndSaveFollowTheFilter) {
+TEST_F(LogHelpTest, ClearAndSaveFollowTheFilter) {
     mktest::TempDir dir;
-    LogHelp help;
+    LogHelp& help = Make();
+    help.SetEnabled(false);
     help.Receive("a", "at A", LogType::Log);
     help.Receive("e", "at E", LogType::Error);
     help.Receive("b", "at B", LogType::Log);
@@ -50,8 +59,9 @@ TEST(LogHelp, ClearAndSaveFollowTheFilter) {
     EXPECT_EQ(help.Visible()[0]->condition, "b");
 }
 
-TEST(LogHelp, DoubleClickTogglesAndATapSelectsTheNewestHit) {
-    LogHelp help;
+TEST_F(LogHelpTest, DoubleClickTogglesAndATapSelectsTheNewestHit) {
+    LogHelp& help = Make();
+    help.SetEnabled(false);
     help.Receive("old", "", LogType::Log);
     help.Receive("new", "", LogType::Log);
     help.logShowMsg[0].rect = {0, 0, 100, 20};

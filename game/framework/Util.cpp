@@ -5,6 +5,7 @@
 #include <ctime>
 #include <limits>
 
+#include "engine/core/Random.h"
 #include "framework/TextFormat.h"
 
 namespace {
@@ -48,6 +49,68 @@ std::string Grouped(const std::string& digits) {
 }
 
 } // namespace
+
+engine::Transform* Util::FindChildRecursive(engine::Transform* t, std::string_view name) {
+    if (!t) return nullptr;
+    if (t->name() == name) return t;
+    if (engine::Transform* hit = t->Find(name)) return hit;
+    for (engine::Transform* child : t->children())
+        if (engine::Transform* hit = FindChildRecursive(child, name)) return hit;
+    return nullptr;
+}
+
+void Util::ChangeLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (engine::Transform* child : go.transform().children()) ChangeLayer(child->gameObject(), layer);
+}
+
+std::vector<engine::Transform*> Util::FindAllChild(engine::Transform& t, std::string_view name) {
+    std::vector<engine::Transform*> out;
+    for (engine::Transform* child : t.children())
+        if (child->name() == name) out.push_back(child);
+    return out;
+}
+
+namespace {
+void CollectNamed(engine::Transform& t, std::string_view name, std::vector<engine::Transform*>& out) {
+    if (t.name() == name) {
+        out.push_back(&t);
+        return;
+    }
+    for (engine::Transform* child : t.children()) CollectNamed(*child, name, out);
+}
+} // namespace
+
+std::vector<engine::Transform*> Util::GetAllChild(engine::Transform& t, std::string_view name) {
+    std::vector<engine::Transform*> out;
+    CollectNamed(t, name, out);
+    return out;
+}
+
+void Util::Normalize(engine::Transform& t) {
+    t.SetLocalPosition(engine::Vector3(0, 0, 0));
+    t.SetLocalRotation(engine::Quaternion::identity);
+    t.SetLocalScale(engine::Vector3(1, 1, 1));
+    // TODO(ui): layout rectangles also stretch over their parent (anchors 0..1, offsets 0,
+    // pivot 0.5) once engine/ui's RectTransform is in.
+}
+
+engine::Vector3 Util::GetRandomPos(const engine::Bounds& worldBounds, const engine::Transform& collider) {
+    const engine::Vector3 e = worldBounds.extents;
+    engine::Random& r = engine::Random::Global();
+    const float rx = r.Range(-e.x, e.x);
+    const float rz = r.Range(-e.z, e.z);
+    const engine::Vector3 v = collider.TransformVector(engine::Vector3(rx, e.y, rz));
+    const engine::Vector3 s = collider.lossyScale();
+    const engine::Vector3 c = worldBounds.center;
+    return {v.x / s.x + c.x, v.y, v.z / s.z + c.z};
+}
+
+engine::Vector3 Util::GetNearestReachable(engine::Vector3 position, float, int) { return position; }
+
+const engine::TypeInfo* Util::GetType(std::string_view, std::string_view typeName) {
+    return engine::TypeRegistry::Find(typeName);
+}
 
 float Util::GetCurrentTime() {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - C().begin).count();
