@@ -1,5 +1,6 @@
 // minekeep: reads the command line, sets up the engine, runs the start scene.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,11 +15,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/io/Resources.h"
-#if __has_include("engine/io/DataFolder.h")
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
-#define MK_HAS_DATA_FOLDER 1
-#endif
+#include "engine/io/Resources.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -69,15 +73,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Resources::SetRoot(o.assets.empty() ? FindAssetRoot(argv[0]) : fs::path(o.assets));
-#ifdef MK_HAS_DATA_FOLDER
     if (!o.dataDir.empty()) engine::DataFolder::Set(o.dataDir);
-#endif
     uint32_t seed = o.seed ? *o.seed
                            : (o.headless ? 1u
                                          : static_cast<uint32_t>(
                                                std::chrono::system_clock::now().time_since_epoch().count()));
     engine::Random::Global().InitState(seed);
     engine::Application::SetHeadless(o.headless);
+
+    // Input, UI and drawing join the frame loop; the back-end (window or none) comes later.
+    engine::Screen::SetSize(o.width, o.height);
+    engine::Input::InstallHook();
+    engine::UiSystem::Install();
+    engine::Renderer::Install();
 
     minekeep::RegisterGame(o);
     std::string start = minekeep::StartScene();
@@ -86,12 +94,28 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SceneManager::LoadScene(start);
-
-    if (!o.headless) {
-        int rc = minekeep::RunWindow(o);
-        engine::Application::Shutdown();
-        return rc;
+    if (!o.script.empty() && !engine::InputScript::LoadFile(o.script)) {
+        std::fprintf(stderr, "minekeep: cannot use the input script '%s' (see the log)\n", o.script.c_str());
+        return 2;
     }
+    if (!o.screenshot.empty()) {
+        int shotFrame = o.screenshotFrame.value_or(0);
+        if (!o.screenshotFrame && o.headless)
+            shotFrame = o.frames ? *o.frames
+                                 : static_cast<int>(std::ceil(*o.seconds / engine::Application::kHeadlessDeltaTime - 1e-9));
+        engine::Renderer::RequestScreenshot(o.screenshot, shotFrame);
+    }
+    auto finish = [&](int rc) {
+        if (!o.screenshot.empty() && !engine::Renderer::screenshotWritten()) {
+            std::fprintf(stderr, "minekeep: no screenshot was written to '%s'\n", o.screenshot.c_str());
+            if (rc == 0) rc = 1;
+        }
+        engine::Application::Shutdown();
+        engine::Fonts::Shutdown();
+        return rc;
+    };
+
+    if (!o.headless) return finish(minekeep::RunWindow(o));
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = o.frames ? engine::Application::RunFrames(*o.frames) : engine::Application::RunSeconds(*o.seconds);
@@ -100,6 +124,5 @@ int main(int argc, char** argv) {
                 static_cast<double>(engine::Time::time()), wall,
                 engine::SceneManager::GetActiveScene().name().c_str(), CountObjects(), seed);
     std::fflush(stdout);
-    engine::Application::Shutdown();
-    return 0;
+    return finish(0);
 }

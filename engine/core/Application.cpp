@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -31,12 +32,12 @@ struct LoopState {
     int dispatching = 0;
     bool hooksChanged = false;
     int nextHookId = 1;
-    bool quit = false;
+    std::atomic<bool> quit{false};  // may be set from another thread (platform callbacks)
     bool playing = false;
     bool headless = true;
     bool paused = false;
     bool focused = true;
-    int targetFrameRate = -1;
+    std::atomic<int> targetFrameRate{-1};
     int maxFixedSteps = 8;
     double fixedAccumulator = 0.0;
     std::function<double()> clock;
@@ -184,6 +185,7 @@ int Application::RunRealtime() {
 
 void Application::Quit() { L().quit = true; }
 bool Application::isQuitRequested() { return L().quit; }
+void Application::ClearQuit() { L().quit = false; }
 int Application::targetFrameRate() { return L().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { L().targetFrameRate = fps; }
 int Application::maxFixedStepsPerFrame() { return L().maxFixedSteps; }

@@ -32,6 +32,7 @@ public:
 
     static void Quit();
     static bool isQuitRequested();
+    static void ClearQuit();
     // Frames per second for RunRealtime; <= 0 means uncapped.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -2,12 +2,12 @@
 
 #include <atomic>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace {
 
 std::atomic<Clock*> g_clock{nullptr};
-std::atomic<bool> g_quit{false};
-std::atomic<int> g_targetFps{-1};
 std::atomic<bool> g_keepAwake{false};
 
 } // namespace
@@ -19,12 +19,13 @@ Clock& Device::GetClock() {
 
 void Device::SetClock(Clock* clock) { g_clock.store(clock); }
 
-void Device::Quit() { g_quit.store(true); }
-bool Device::QuitRequested() { return g_quit.load(); }
-void Device::ClearQuit() { g_quit.store(false); }
+// Quit and the frame cap are the loop's own state; the device only exposes them.
+void Device::Quit() { Application::Quit(); }
+bool Device::QuitRequested() { return Application::isQuitRequested(); }
+void Device::ClearQuit() { Application::ClearQuit(); }
 
-void Device::SetTargetFrameRate(int fps) { g_targetFps.store(fps); }
-int Device::TargetFrameRate() { return g_targetFps.load(); }
+void Device::SetTargetFrameRate(int fps) { Application::SetTargetFrameRate(fps); }
+int Device::TargetFrameRate() { return Application::targetFrameRate(); }
 
 void Device::SetKeepScreenAwake(bool awake) { g_keepAwake.store(awake); }
 bool Device::KeepScreenAwake() { return g_keepAwake.load(); }
