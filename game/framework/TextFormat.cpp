@@ -70,7 +70,8 @@ void Round(Number& n, int pos) {
             ++n.digits[static_cast<std::size_t>(i - 1)];
         } else {
             ++n.scale;
-            n.digits = "1";
+            n.digits.clear();
+            n.digits.push_back('1');
             i = 1;
         }
     }
