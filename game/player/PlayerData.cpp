@@ -4,7 +4,7 @@
 
 #include "engine/io/Preferences.h"
 #include "engine/platform/Clock.h"
-#include "framework/Log.h"
+#include "engine/core/Debug.h"
 #include "framework/MsgCenter.h"
 #include "player/TaskType.h"
 
@@ -26,7 +26,7 @@ PlayerData::PlayerData()
 
 void PlayerData::SetTimeSource(TimeSource source) {
     if (!source.now || !source.deviceNow) {
-        Log::Error("PlayerData: a time source needs both clocks; keeping the current one");
+        engine::Debug::LogError("PlayerData: a time source needs both clocks; keeping the current one");
         return;
     }
     time_ = std::move(source);
@@ -53,7 +53,7 @@ void PlayerData::SetES3Setting(const std::string& fileName) {
 void PlayerData::NoteRead(std::string_view key) const {
     if (opened_ || warnedEarlyRead_) return;
     warnedEarlyRead_ = true;
-    Log::Error("PlayerData: \"" + std::string(key) +
+    engine::Debug::LogError("PlayerData: \"" + std::string(key) +
                "\" was read before the save file was opened; it sees new-player values");
 }
 
@@ -89,7 +89,7 @@ std::optional<DateTime> PlayerData::LoadDateTime(std::string_view key) const {
     if (!KeyExists(key)) return std::nullopt;
     std::string text = Load<std::string>(key, std::string());
     auto parsed = DateTime::Parse(text);
-    if (!parsed) Log::Error("PlayerData: \"" + std::string(key) + "\" holds an unreadable date-time \"" + text + "\"");
+    if (!parsed) engine::Debug::LogError("PlayerData: \"" + std::string(key) + "\" holds an unreadable date-time \"" + text + "\"");
     return parsed;
 }
 
@@ -107,7 +107,7 @@ void PlayerData::EnsureGold() {
         double d = std::strtod(text.c_str(), &end);
         auto whole = (end && *end == '\0' && !text.empty()) ? BigIntegerUtil::FromDouble(d) : std::nullopt;
         goldCache = whole ? std::move(*whole) : BigInteger(0);
-        Log::Error("PlayerData: gold text \"" + text + "\" is not a decimal integer; reading it as " +
+        engine::Debug::LogError("PlayerData: gold text \"" + text + "\" is not a decimal integer; reading it as " +
                    BigIntegerUtil::ToString(goldCache));
     }
     goldCache2 = BigIntegerUtil::ToDouble(goldCache);
@@ -132,7 +132,7 @@ const BigInteger& PlayerData::GetGold() {
 bool PlayerData::AddGold(double gold) {
     auto amount = BigIntegerUtil::FromDouble(gold);
     if (!amount) {
-        Log::Error("PlayerData: AddGold refused a non-finite amount");
+        engine::Debug::LogError("PlayerData: AddGold refused a non-finite amount");
         return false;
     }
     EnsureGold();
@@ -166,7 +166,11 @@ PlayerData::CurrencyChange PlayerData::ChangeCurrency(std::string_view key, std:
             result.status = CurrencyChange::Status::Clamped;
             next = 0;
         }
-        current = next > kIntMax ? kIntMax : static_cast<std::int32_t>(next);
+        if (next > kIntMax) {
+            result.status = CurrencyChange::Status::Clamped;
+            next = kIntMax;
+        }
+        current = static_cast<std::int32_t>(next);
     } else {
         result.status = CurrencyChange::Status::Refused;
     }
@@ -364,7 +368,7 @@ std::int32_t PlayerData::GetInstallDay() const {
     if (text.empty()) return 0;
     auto installed = DateTime::Parse(text);
     if (!installed) {
-        Log::Error("PlayerData: unreadable install time \"" + text + "\"");
+        engine::Debug::LogError("PlayerData: unreadable install time \"" + text + "\"");
         return 0;
     }
     std::int64_t days = Now().DayNumber() - installed->DayNumber();

@@ -203,8 +203,9 @@ public:
     // ---- currencies ---------------------------------------------------------------------------
 
     // How a diamond or cream change went. Refused: outside the single-change limits, balance
-    // unchanged. Clamped: a spend larger than the balance, which drops the balance to 0 without
-    // having been paid in full. Only Applied means the full amount moved.
+    // unchanged. Clamped: the balance stopped at 0 (a spend larger than the balance, not paid in
+    // full) or at the int32 maximum. Only Applied means the full amount moved; never grant goods
+    // for a payment that was not Applied.
     struct CurrencyChange {
         enum class Status { Applied, Refused, Clamped };
         Status status = Status::Applied;
