@@ -194,7 +194,10 @@ std::optional<fs::path> AtomicFile::MoveAside(const fs::path& file) {
         fs::path target = file;
         target += ".bad-";
         target += stamp;
-        if (n > 0) target += "-" + std::to_string(n);
+        if (n > 0) {
+            target += "-";
+            target += std::to_string(n);
+        }
         // link + unlink instead of rename: never replaces an earlier bad file of the same name.
         if (::link(file.c_str(), target.c_str()) == 0) {
             if (::unlink(file.c_str()) != 0) {

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -256,6 +258,7 @@ TEST_F(SaveStoreTest, BadFileFallsBackToBackupAndIsKeptAside) {
         {"empty", [](const std::string&) { return std::string(); }},
         {"garbage", [](const std::string&) { return std::string("\x00\xff\x13garbage", 10); }},
         {"not an object", [](const std::string&) { return std::string("[1,2,3]"); }},
+        {"deeply nested", [](const std::string&) { return std::string(200000, '[') + std::string(200000, ']'); }},
         {"other version", [](const std::string&) { return std::string(R"({"minekeep_save":2,"keys":{}})"); }},
         {"int out of range", [](const std::string&) {
              return std::string(R"({"minekeep_save":1,"keys":{"gen":{"type":"int","value":4294967296}}})");
@@ -336,6 +339,51 @@ TEST_F(SaveStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
     s.Save("x", 1);
     EXPECT_TRUE(s.Sync());
     EXPECT_EQ(BadFiles().size(), 1u);
+}
+
+// Marks a folder immutable (even root cannot add, rename or remove entries) while in scope.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const fs::path& folder) {
+        fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            ok_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ImmutableFolder() { Release(); }
+    void Release() {
+        int flags = 0;
+        if (ok_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        ok_ = false;
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+TEST_F(SaveStoreTest, BadFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    WriteRaw(file, "{ half a save");
+    ImmutableFolder lock(dir.path());
+    if (!lock.Ok()) GTEST_SKIP() << "this file system or user cannot mark a folder immutable";
+    SaveStore s(settings);
+    EXPECT_EQ(s.LastLoad(), SaveStore::LoadResult::Blocked);
+    lock.Release();
+
+    // Even once the folder could be written again, this store leaves the player's file alone.
+    s.Save("x", 1);
+    EXPECT_FALSE(s.Sync());
+    EXPECT_EQ(ReadRaw(file), "{ half a save");
+    // Other files are still written.
+    EXPECT_TRUE(s.Sync(SaveSettings{"other.es3", dir.path()}));
 }
 
 TEST_F(SaveStoreTest, FileNamesMustBePlain) {
@@ -450,6 +498,14 @@ TEST_F(SaveStoreTest, SurvivesSigkillDuringSync) {
         int gen = 0;
         ASSERT_TRUE(generationOf(s, gen)) << "round " << round;
         ASSERT_GE(gen, last) << "round " << round;
+        // The backup is a whole, older generation too.
+        if (fs::exists(engine::AtomicFile::BackupPath(file))) {
+            SaveStore backup(SaveSettings{"adult.es3.bak", dir.path()});
+            ASSERT_EQ(backup.LastLoad(), SaveStore::LoadResult::Loaded) << "round " << round;
+            int backupGen = 0;
+            ASSERT_TRUE(generationOf(backup, backupGen)) << "backup, round " << round;
+            ASSERT_LE(backupGen, gen) << "round " << round;
+        }
         if (gen > last) ++advanced;
         last = gen;
     }

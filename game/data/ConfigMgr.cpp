@@ -12,11 +12,6 @@ ConfigMgr::ConfigMgr() : ConfigMgr(PayloadSource(&LoadConfigAsset)) {}
 
 ConfigMgr::ConfigMgr(PayloadSource source) : source_(std::move(source)) {}
 
-ConfigMgr& ConfigMgr::Instance() {
-    static ConfigMgr instance;
-    return instance;
-}
-
 std::vector<std::uint8_t> ConfigMgr::FetchPayload(std::string_view path, const std::string& className) {
     std::optional<std::vector<std::uint8_t>> payload = source_ ? source_(path) : std::nullopt;
     if (!payload) {

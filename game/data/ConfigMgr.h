@@ -2,6 +2,8 @@
 // Keeper of the configuration tables. A table is read from its payload "Configs/<Class>" the
 // first time any code asks for it, then kept for the whole run; look-ups go by id, by group
 // number (sub_id) or over the whole table in payload order.
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "data/ConfigRecords.h"
+#include "framework/Singleton.h"
 
 namespace DezureduzE {
 
@@ -25,35 +28,73 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The records of one table in the order of their first appearance, with an id index.
+// The records of one table in the order of their first appearance, with an id index (a plain
+// array while ids stay small and dense, as the data keeps them) and a group index.
 template <class T>
 class ConfigTable {
 public:
     std::shared_ptr<const T> Get(int id) const {
-        auto it = byId_.find(id);
-        return it == byId_.end() ? nullptr : records_[it->second];
+        const std::size_t pos = Find(id);
+        return pos == kNone ? nullptr : records_[pos];
     }
-    bool Contains(int id) const { return byId_.contains(id); }
+    bool Contains(int id) const { return Find(id) != kNone; }
     int Size() const { return static_cast<int>(records_.size()); }
     const ConfigArray<T>& Records() const { return records_; }
+
+    // Positions of the records of one group, in table order (nullptr when none).
+    const std::vector<std::size_t>* Group(int subId) const {
+        auto it = bySubId_.find(subId);
+        return it == bySubId_.end() ? nullptr : &it->second;
+    }
+
     void Add(std::shared_ptr<const T> record) {
-        byId_.emplace(record->id(), records_.size());
+        const std::size_t pos = records_.size();
+        const int id = record->id();
+        if (id >= 0 && static_cast<std::size_t>(id) < DenseLimit()) {
+            if (static_cast<std::size_t>(id) >= dense_.size()) dense_.resize(static_cast<std::size_t>(id) + 1, kNone);
+            dense_[static_cast<std::size_t>(id)] = pos;
+        } else {
+            sparse_.emplace(id, pos);
+        }
+        if (!lastGroup_ || lastSubId_ != record->sub_id()) {
+            lastSubId_ = record->sub_id();
+            lastGroup_ = &bySubId_[lastSubId_];
+        }
+        lastGroup_->push_back(pos);
         records_.push_back(std::move(record));
     }
     void Reserve(std::size_t n) {
         records_.reserve(n);
-        byId_.reserve(n);
+        reserved_ = n;
     }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Ids up to a few times the table size go into the array; far-off ids into the map, so a
+    // hostile id cannot make the array huge.
+    std::size_t DenseLimit() const { return 4 * std::max(records_.size() + 1, reserved_) + 64; }
+    std::size_t Find(int id) const {
+        if (id >= 0 && static_cast<std::size_t>(id) < dense_.size()) {
+            if (dense_[static_cast<std::size_t>(id)] != kNone) return dense_[static_cast<std::size_t>(id)];
+        }
+        if (sparse_.empty()) return kNone;
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? kNone : it->second;
+    }
+
     ConfigArray<T> records_;
-    std::unordered_map<int, std::size_t> byId_;
+    std::vector<std::size_t> dense_;
+    std::unordered_map<int, std::size_t> sparse_;
+    std::unordered_map<int, std::vector<std::size_t>> bySubId_;
+    std::vector<std::size_t>* lastGroup_ = nullptr;  // nodes of bySubId_ do not move
+    int lastSubId_ = 0;
+    std::size_t reserved_ = 0;
 };
 
 template <class T>
 concept HasConfigPath = requires { { T::ConfigPath } -> std::convertible_to<std::string_view>; };
 
-class ConfigMgr {
+class ConfigMgr : public Singleton<ConfigMgr> {
 public:
     // Returns the payload stored under a resource path, or nothing when there is none.
     using PayloadSource = std::function<std::optional<std::vector<std::uint8_t>>(std::string_view path)>;
@@ -63,25 +104,24 @@ public:
     ConfigMgr(const ConfigMgr&) = delete;
     ConfigMgr& operator=(const ConfigMgr&) = delete;
 
-    static ConfigMgr& Instance();
-
     template <class T> std::shared_ptr<const T> GetConfig(int id) { return LoadConfig<T>().Get(id); }
     template <class T> int GetConfigSize() { return LoadConfig<T>().Size(); }
     template <class T> ConfigArray<T> GetAllConfig() { return LoadConfig<T>().Records(); }
 
     template <class T> ConfigArray<T> FindConfigArray(int fieldValue) {
+        const ConfigTable<T>& table = LoadConfig<T>();
         ConfigArray<T> out;
-        for (const auto& r : LoadConfig<T>().Records()) {
-            if (r->sub_id() == fieldValue) out.push_back(r);
+        if (const auto* positions = table.Group(fieldValue)) {
+            out.reserve(positions->size());
+            for (std::size_t i : *positions) out.push_back(table.Records()[i]);
         }
         return out;
     }
 
     template <class T> std::shared_ptr<const T> FindConfig(int fieldValue) {
-        for (const auto& r : LoadConfig<T>().Records()) {
-            if (r->sub_id() == fieldValue) return r;
-        }
-        return nullptr;
+        const ConfigTable<T>& table = LoadConfig<T>();
+        const auto* positions = table.Group(fieldValue);
+        return positions ? table.Records()[positions->front()] : nullptr;
     }
 
     // Reads T's payload exactly as a first request would, into a table of its own; the cache is

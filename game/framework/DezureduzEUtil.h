@@ -148,6 +148,10 @@ public:
 
     // ---- ids, seeded random numbers, colours, stopwatch (DezureduzEUtilMisc.cpp) ----------
     static std::int64_t GenerateId();
+    // A stopwatch shared by the framework's timing code (main thread).
+    static void BeginWatch();
+    // Stops the watch and returns the elapsed milliseconds (with fractions); the watch resets.
+    static double EndWatch();
 };
 
 } // namespace DezureduzE

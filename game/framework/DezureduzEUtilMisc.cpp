@@ -1,5 +1,6 @@
 // The non-binary members of DezureduzE::Util.
 #include <array>
+#include <chrono>
 #include <mutex>
 #include <random>
 
@@ -28,6 +29,36 @@ std::int64_t Util::GenerateId() {
     std::uint64_t id = 0;
     for (std::size_t k = 0; k < 8; ++k) id |= static_cast<std::uint64_t>(guid[k]) << (8 * k);
     return static_cast<std::int64_t>(id);
+}
+
+namespace {
+struct Stopwatch {
+    bool running = false;
+    std::chrono::steady_clock::time_point started;
+    std::chrono::steady_clock::duration elapsed{};
+};
+Stopwatch& Watch() {
+    static Stopwatch w;
+    return w;
+}
+} // namespace
+
+void Util::BeginWatch() {
+    Stopwatch& w = Watch();
+    if (w.running) return;
+    w.running = true;
+    w.started = std::chrono::steady_clock::now();
+}
+
+double Util::EndWatch() {
+    Stopwatch& w = Watch();
+    if (w.running) {
+        w.elapsed += std::chrono::steady_clock::now() - w.started;
+        w.running = false;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(w.elapsed).count();
+    w.elapsed = {};
+    return ms;
 }
 
 } // namespace DezureduzE

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 using DezureduzE::BinaryError;
 using DezureduzE::Util;
@@ -221,4 +222,11 @@ TEST(BinaryStream, EnumerationsTravelByExactName) {
 
 TEST(DezureduzEUtil, GenerateIdGivesFreshIds) {
     EXPECT_NE(Util::GenerateId(), Util::GenerateId());
+}
+
+TEST(DezureduzEUtil, StopwatchMeasuresAndResets) {
+    Util::BeginWatch();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(Util::EndWatch(), 5.0);
+    EXPECT_EQ(Util::EndWatch(), 0.0);
 }

@@ -49,13 +49,7 @@ State& S() {
 }
 
 std::tm LocalNow() {
-    State& s = S();
-    Log::Clock clock;
-    {
-        std::lock_guard g(s.mutex);
-        clock = s.clock;
-    }
-    const auto now = clock ? clock() : std::chrono::system_clock::now();
+    const auto now = Log::Now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -101,7 +95,16 @@ void AppendCacheLocked(State& s, std::string_view text) {
 void Store(std::string_view line, const std::string_view* stack) {
     State& s = S();
     std::lock_guard g(s.mutex);
-    if (!s.hasCache) return;
+    if (!s.hasCache) {
+        // File logging switched on before Initialize: the lines still reach the file.
+        if (s.file.is_open()) {
+            s.file << line << '\n';
+            if (stack) s.file << *stack << '\n';
+            s.file.flush();
+            if (!s.file) throw std::runtime_error("writing the log file failed");
+        }
+        return;
+    }
     if (s.cacheChars > static_cast<std::size_t>(std::max(0, s.cacheSize.load()))) {
         s.cache.clear();
         s.cacheChars = 0;
@@ -265,6 +268,18 @@ void Log::ProductName(std::string name) {
 void Log::DataFolder(std::filesystem::path folder) {
     std::lock_guard g(S().mutex);
     S().dataFolder = std::move(folder);
+}
+std::filesystem::path Log::DataFolder() {
+    std::lock_guard g(S().mutex);
+    return S().dataFolder;
+}
+std::chrono::system_clock::time_point Log::Now() {
+    Log::Clock clock;
+    {
+        std::lock_guard g(S().mutex);
+        clock = S().clock;
+    }
+    return clock ? clock() : std::chrono::system_clock::now();
 }
 void Log::SetClock(Clock clock) {
     std::lock_guard g(S().mutex);

@@ -58,6 +58,9 @@ public:
     // Wiring to the platform: the application's product name and persistent data folder.
     static void ProductName(std::string name);
     static void DataFolder(std::filesystem::path folder);
+    static std::filesystem::path DataFolder();
+    // Local time of the log's clock.
+    static std::chrono::system_clock::time_point Now();
     // Time source of the line stamps and file names (the wall clock unless replaced).
     static void SetClock(Clock clock);
 

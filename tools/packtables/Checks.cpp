@@ -78,6 +78,7 @@ public:
 
 private:
     void Err(const Table& t, const Row* r, std::string_view f, const std::string& what) { c_.diag.Error(t, r, f, what); }
+    void Err(const Table& t, const Row& r, std::string_view f, const std::string& what) { c_.diag.Error(t, &r, f, what); }
 
     void UniqueIds(const Table& t) {
         std::set<std::int32_t> seen;

@@ -281,12 +281,18 @@ std::string CellText(const Cell& c) {
         std::string operator()(const std::string& v) const { return EscapeText(v); }
         std::string operator()(const IntList& v) const {
             std::string s;
-            for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ";" : "") + std::to_string(v[i]);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) s += ';';
+                s += std::to_string(v[i]);
+            }
             return s;
         }
         std::string operator()(const FloatList& v) const {
             std::string s;
-            for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ";" : "") + FormatFloat(v[i], true);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) s += ';';
+                s += FormatFloat(v[i], true);
+            }
             return s;
         }
         std::string operator()(const TextList& v) const {
@@ -298,7 +304,8 @@ std::string CellText(const Cell& c) {
                     if (ch == ';') esc += '\\';
                     esc += ch;
                 }
-                s += (i ? ";" : "") + esc;
+                if (i) s += ';';
+                s += esc;
             }
             return s;
         }
@@ -447,10 +454,16 @@ bool Decode(const std::vector<std::uint8_t>& bytes, const TableInfo& info, Table
 
 std::string ToTsv(const Table& table) {
     std::string s;
-    for (std::size_t i = 0; i < table.fields.size(); ++i) s += (i ? "\t" : "") + std::string(table.fields[i].name);
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        if (i) s += '\t';
+        s += table.fields[i].name;
+    }
     s += '\n';
     for (const auto& row : table.rows) {
-        for (std::size_t i = 0; i < row.cells.size(); ++i) s += (i ? "\t" : "") + CellText(row.cells[i]);
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            if (i) s += '\t';
+            s += CellText(row.cells[i]);
+        }
         s += '\n';
     }
     return s;

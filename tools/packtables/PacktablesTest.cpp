@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "Checks.h"
+#include "TableData.h"
+#include "TestSupport.h"
+
+using namespace packtables;
+
+namespace {
+
+DataSet LoadShipped() {
+    Diagnostics diag;
+    DataSet data;
+    for (const auto& info : DezureduzE::AllConfigTables()) {
+        Table t;
+        EXPECT_TRUE(ReadTsv(mktest::SourceDir() / "content/tables" / (std::string(info.name) + ".tsv"), info, t, diag));
+        data.emplace(std::string(info.name), std::move(t));
+    }
+    for (const auto& e : diag.errors) ADD_FAILURE() << e;
+    return data;
+}
+
+Row& RowById(Table& t, std::int32_t id) {
+    for (auto& r : t.rows) {
+        if (std::get<std::int32_t>(r.cells[0]) == id) return r;
+    }
+    throw std::runtime_error("no row");
+}
+
+Cell& At(DataSet& d, const char* table, std::int32_t id, const char* field) {
+    Table& t = d.at(table);
+    return RowById(t, id).cells[static_cast<std::size_t>(t.Column(field))];
+}
+
+TEST(Packtables, ShippedTablesPassTheChecksAndSurviveDumpAndRepack) {
+    DataSet data = LoadShipped();
+    Diagnostics diag;
+    CheckDataSet(data, diag);
+    for (const auto& e : diag.errors) ADD_FAILURE() << e;
+
+    mktest::TempDir dir;
+    for (const auto& [name, table] : data) {
+        std::vector<std::uint8_t> bytes = Encode(table);
+        Table decoded;
+        std::string error;
+        ASSERT_TRUE(Decode(bytes, *table.info, decoded, error)) << name << ": " << error;
+        auto file = dir / (name + ".tsv");
+        std::ofstream(file, std::ios::binary) << ToTsv(decoded);
+        Table reread;
+        ASSERT_TRUE(ReadTsv(file, *table.info, reread, diag)) << name;
+        EXPECT_EQ(Encode(reread), bytes) << name;
+    }
+}
+
+TEST(Packtables, CutPayloadDumpsTheCompletedRecordsAndFails) {
+    DataSet data = LoadShipped();
+    const Table& pos = data.at("BattleFiledPosCfg");
+    std::vector<std::uint8_t> bytes = Encode(pos);
+    bytes.resize(bytes.size() - 2);
+    Table decoded;
+    std::string error;
+    EXPECT_FALSE(Decode(bytes, *pos.info, decoded, error));
+    EXPECT_EQ(decoded.rows.size(), pos.rows.size() - 1);
+    EXPECT_NE(error.find("cut short"), std::string::npos);
+}
+
+TEST(Packtables, HeaderMustListTheStreamFields) {
+    mktest::TempDir dir;
+    std::ofstream(dir / "t.tsv") << "id\tsub_id\ttype\tunlockLV\n1\t1\t1\t1\n";
+    Table t;
+    Diagnostics diag;
+    EXPECT_FALSE(ReadTsv(dir / "t.tsv", *DezureduzE::FindConfigTable("BattleFiledPosCfg"), t, diag));
+    ASSERT_EQ(diag.errors.size(), 1u);
+    EXPECT_NE(diag.errors[0].find("header must list the stream fields in order: id sub_id unlockLV type"), std::string::npos);
+}
+
+// Each broken copy of the data is refused with a message naming table, row and field.
+TEST(Packtables, BrokenDataIsRefusedWithTableRowAndField) {
+    struct Case {
+        const char* expect;
+        std::function<void(DataSet&)> breakIt;
+    };
+    const Case cases[] = {
+        {"HeroConfig row id=7, field id: ids of the group must run 1..30",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "HeroConfig", 2, "id")) = 7; }},
+        {"HeroConfig row id=3, field id: duplicate id",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "HeroConfig", 4, "id")) = 3; }},
+        {"BattleFiledPosCfg row id=1, field type: 3 outside 1..2",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "BattleFiledPosCfg", 1, "type")) = 3; }},
+        {"MonsterCfg row id=1, field baseHP: monster hit points leave int32",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "MonsterCfg", 1, "baseHP")) = 135; }},
+        {"MonsterCfg row id=31, field baseHP: boss hit points leave int32",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "MonsterCfg", 31, "baseHP")) = 8590; }},
+        {"StarConfig row id=2, field skillIDs: a star needs at least two skills",
+         [](DataSet& d) { std::get<IntList>(At(d, "StarConfig", 2, "skillIDs")).resize(1); }},
+        {"CheckpointConfig row id=1, field monsterDropProb: array length must match",
+         [](DataSet& d) { std::get<IntList>(At(d, "CheckpointConfig", 1, "monsterDropProb")).pop_back(); }},
+        {"CheckpointConfig row id=5, field monsterGroup: 99999 is not a MonsterCreateCfg id",
+         [](DataSet& d) { std::get<IntList>(At(d, "CheckpointConfig", 5, "monsterGroup"))[0] = 99999; }},
+        {"BattlefieldCfg row id=11, field upgradeDiamod: 2700 outside 0..2600",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "BattlefieldCfg", 11, "upgradeDiamod")) = 2700; }},
+        {"TaskConfig row id=1, field reward_num: 50000 outside 0..40000",
+         [](DataSet& d) { std::get<IntList>(At(d, "TaskConfig", 1, "reward_num"))[0] = 50000; }},
+        {"SummonerCfg row id=2, field id: records of a group must stand in level (id) order",
+         [](DataSet& d) { std::swap(d.at("SummonerCfg").rows[1], d.at("SummonerCfg").rows[2]); }},
+        {"BattlefieldSkillConfig, field type: types must run 1..N without gaps",
+         [](DataSet& d) {
+             for (auto& r : d.at("BattlefieldSkillConfig").rows) {
+                 auto& type = std::get<std::int32_t>(r.cells[4]);
+                 if (type == 2) type = 5;
+             }
+         }},
+        {"ItemConfig row id=1, field name: text key 999999 has no LanguageConfig record",
+         [](DataSet& d) { std::get<std::string>(At(d, "ItemConfig", 1, "name")) = "999999"; }},
+        {"LanguageConfig row id=159, field Thai: every language column needs a text",
+         [](DataSet& d) { std::get<std::string>(At(d, "LanguageConfig", 159, "Thai")).clear(); }},
+        {"GameConfig row id=1, field heroConfig: group 4 selects no record of HeroConfig",
+         [](DataSet& d) { std::get<std::int32_t>(At(d, "GameConfig", 1, "heroConfig")) = 4; }},
+        {"StoreConfig row id=13, field productID: a chest box names its key item id",
+         [](DataSet& d) { std::get<std::string>(At(d, "StoreConfig", 13, "productID")) = "silver"; }},
+    };
+    const DataSet shipped = LoadShipped();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expect);
+        DataSet data = shipped;
+        c.breakIt(data);
+        Diagnostics diag;
+        CheckDataSet(data, diag);
+        bool found = false;
+        for (const auto& e : diag.errors) found |= e.find(c.expect) != std::string::npos;
+        EXPECT_TRUE(found) << (diag.errors.empty() ? std::string("no error") : diag.errors.front());
+    }
+}
+
+}  // namespace
