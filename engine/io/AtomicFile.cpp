@@ -104,7 +104,8 @@ fs::path AtomicFile::TempPath(const fs::path& file) {
 
 AtomicFile::ReadResult AtomicFile::Read(const fs::path& file, std::size_t limit) {
     ReadResult r;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a pipe or device put in place of the file must not hang the open.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) {
             r.status = ReadStatus::Missing;

@@ -79,6 +79,7 @@ public:
         return fallback;
     }
     std::string Load(std::string_view key, const char* fallback) const { return Load<std::string>(key, std::string(fallback)); }
+    std::string Load(std::string_view key, std::string_view fallback) const { return Load<std::string>(key, std::string(fallback)); }
 
     // Lists that may be absent: the "no list" value reads as nullopt.
     template <Saveable T>

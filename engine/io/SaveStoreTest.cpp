@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -221,6 +222,18 @@ TEST_F(SaveStoreTest, WrongKindGivesDefaultAndLogs) {
     EXPECT_EQ(s.Load("f", 0.0), 1.5);
 }
 
+TEST_F(SaveStoreTest, TextThatIsNotUtf8StillSaves) {
+    SaveStore s(settings);
+    s.Save("good", 5);
+    s.Save("bad", std::string("a\xff", 2));
+    long warnings = engine::Debug::Count(engine::LogLevel::Warning);
+    ASSERT_TRUE(s.Sync());
+    EXPECT_GT(engine::Debug::Count(engine::LogLevel::Warning), warnings);
+    SaveStore again(settings);
+    EXPECT_EQ(again.Load("good", 0), 5);
+    EXPECT_EQ(again.Load("bad", ""), "a\xef\xbf\xbd"); // U+FFFD
+}
+
 TEST_F(SaveStoreTest, ListsAreCopiesAndKeysCanBeDeleted) {
     SaveStore s(settings);
     s.Save("list", std::vector<std::int32_t>{1, 2});
@@ -331,7 +344,7 @@ TEST_F(SaveStoreTest, MissingFileWithBackupRestoresTheBackup) {
     EXPECT_EQ(s.Load("gen", 0), 1);
 }
 
-TEST_F(SaveStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
+TEST_F(SaveStoreTest, FolderOrPipeInPlaceOfTheFileIsMovedAside) {
     fs::create_directory(file);
     fs::create_directory(file / "inside");
     SaveStore s(settings);
@@ -339,6 +352,13 @@ TEST_F(SaveStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
     s.Save("x", 1);
     EXPECT_TRUE(s.Sync());
     EXPECT_EQ(BadFiles().size(), 1u);
+
+    // A pipe with no writer would block a plain open forever.
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    SaveStore t(settings);
+    EXPECT_EQ(t.LastLoad(), SaveStore::LoadResult::Corrupt);
+    EXPECT_EQ(BadFiles().size(), 2u);
 }
 
 // Marks a folder immutable (even root cannot add, rename or remove entries) while in scope.

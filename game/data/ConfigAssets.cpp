@@ -56,6 +56,8 @@ std::filesystem::path ConfigAssetRoot() {
     return *g_root;
 }
 
+// The one place that maps a resource path to bytes; once the engine's resources own the asset
+// root this becomes a call into them.
 std::optional<std::vector<std::uint8_t>> LoadConfigAsset(std::string_view path) {
     if (!IsPlainResourcePath(path)) return std::nullopt;
     return ReadAssetFile(ConfigAssetRoot() / std::filesystem::path(path));
