@@ -39,7 +39,6 @@ public:
 
     // The same month and day `years` later (February 29 becomes the 28th in a common year).
     DateTime AddYears(int years) const;
-    DateTime AddMilliseconds(std::int64_t ms) const { return FromUnixMs(ms_ + ms); }
 
     auto operator<=>(const DateTime&) const = default;
 

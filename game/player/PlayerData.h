@@ -185,7 +185,10 @@ public:
         es3_file.Save(key, value);
     }
 
-    bool KeyExists(std::string_view key) const { return es3_file.KeyExists(key); }
+    bool KeyExists(std::string_view key) const {
+        NoteRead(key);
+        return es3_file.KeyExists(key);
+    }
 
     // Writes the whole cache to the current file; an empty cache writes nothing. False (logged)
     // when the write failed.

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -160,6 +161,24 @@ TEST_F(PlayerDataTest, EarlyReadsDoNotLeakIntoTheRealSave) {
     pd.SetES3Setting(PlayerData::kSaveFileName);
     EXPECT_EQ(pd.GetCheckpoint(), 12);
     EXPECT_EQ(BigIntegerUtil::ToString(pd.GetGold()), "5001");
+}
+
+TEST_F(PlayerDataTest, DamagedSaveFileFallsBackToItsBackupAndIsKept) {
+    {
+        PlayerData& pd = Open();
+        pd.SetCheckpoint(40);
+        ASSERT_TRUE(pd.SaveAllData());
+        pd.SetCheckpoint(41);
+        ASSERT_TRUE(pd.SaveAllData()); // the 40 file is now the backup
+    }
+    { std::ofstream(dir.path() / PlayerData::kSaveFileName, std::ios::trunc) << "{\"minekeep_save\":1,\"keys\":{\"key_chec"; }
+    PlayerData& pd = Open();
+    EXPECT_EQ(pd.GetCheckpoint(), 40);
+    EXPECT_FALSE(errors.empty());
+    bool keptAside = false;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        keptAside |= e.path().filename().string().rfind(std::string(PlayerData::kSaveFileName) + ".bad-", 0) == 0;
+    EXPECT_TRUE(keptAside);
 }
 
 TEST_F(PlayerDataTest, ListsComeBackAsCopies) {
