@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Clock.h"
-#include "engine/core/Debug.h"
 #include "framework/MsgCenter.h"
 #include "player/TaskType.h"
 
@@ -54,7 +54,7 @@ void PlayerData::NoteRead(std::string_view key) const {
     if (opened_ || warnedEarlyRead_) return;
     warnedEarlyRead_ = true;
     engine::Debug::LogError("PlayerData: \"" + std::string(key) +
-               "\" was read before the save file was opened; it sees new-player values");
+                            "\" was read before the save file was opened; it sees new-player values");
 }
 
 bool PlayerData::SaveAllData() { return es3_file.Sync(es3_setting); }
@@ -89,7 +89,8 @@ std::optional<DateTime> PlayerData::LoadDateTime(std::string_view key) const {
     if (!KeyExists(key)) return std::nullopt;
     std::string text = Load<std::string>(key, std::string());
     auto parsed = DateTime::Parse(text);
-    if (!parsed) engine::Debug::LogError("PlayerData: \"" + std::string(key) + "\" holds an unreadable date-time \"" + text + "\"");
+    if (!parsed)
+        engine::Debug::LogError("PlayerData: \"" + std::string(key) + "\" holds an unreadable date-time \"" + text + "\"");
     return parsed;
 }
 
@@ -108,14 +109,18 @@ void PlayerData::EnsureGold() {
         auto whole = (end && *end == '\0' && !text.empty()) ? BigIntegerUtil::FromDouble(d) : std::nullopt;
         goldCache = whole ? std::move(*whole) : BigInteger(0);
         engine::Debug::LogError("PlayerData: gold text \"" + text + "\" is not a decimal integer; reading it as " +
-                   BigIntegerUtil::ToString(goldCache));
+                                BigIntegerUtil::ToString(goldCache));
     }
+    SetGoldDouble();
+}
+
+void PlayerData::SetGoldDouble() {
     goldCache2 = BigIntegerUtil::ToDouble(goldCache);
     if (goldCache2 < -1) goldCache2 = -1; // a damaged negative balance must not look "not loaded"
 }
 
 void PlayerData::StoreGold() {
-    goldCache2 = BigIntegerUtil::ToDouble(goldCache);
+    SetGoldDouble();
     Save<std::string>(key_gold, BigIntegerUtil::ToString(goldCache));
 }
 

@@ -430,6 +430,7 @@ private:
 
     void NoteRead(std::string_view key) const;
     void EnsureGold();
+    void SetGoldDouble();
     void StoreGold();
     CurrencyChange ChangeCurrency(std::string_view key, std::int32_t add);
     std::int32_t LoadInt(std::string_view key, std::int32_t fallback) const { return Load<std::int32_t>(key, fallback); }
