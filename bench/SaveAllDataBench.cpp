@@ -1,5 +1,10 @@
 // Writing the save of a late-game player: every key family filled as a long-played game has it.
 // SaveAllData runs every 3 seconds and on pause, so it must stay well inside a frame.
+//
+// Family sizes follow the shipped tables (50 level rewards, 30 heroes, 30 lines, 10 bonds,
+// 4 castle skill types, 3 turrets, 22 shop offers, 8 reborn bonuses, 11 dungeons) with half the
+// 308 item kinds ever held. The argument multiplies every per-id family, for a data set that
+// grows.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -31,9 +36,10 @@ fs::path BenchFolder() {
     return dir;
 }
 
-PlayerData& LateGamePlayer() {
+PlayerData& LateGamePlayer(int scale) {
     engine::DataFolder::Set(BenchFolder());
     if (PlayerData::HasInstance()) PlayerData::Instance().Destory();
+    engine::SaveStore::DeleteFile(engine::SaveSettings(PlayerData::kSaveFileName)); // start from a new player
     PlayerData& p = PlayerData::Instance();
     p.SetES3Setting(PlayerData::kSaveFileName);
 
@@ -42,11 +48,11 @@ PlayerData& LateGamePlayer() {
     p.AddCream(5400);
     p.AddPlayerExp(987654, true);
     p.SetPlayerLevel(180);
-    for (int id = 1; id <= 120; ++id) {
+    for (int id = 1; id <= 154 * scale; ++id) {
         p.SetItem(id, id * 37);
         p.SetUsedItemNum(id, id * 11);
     }
-    for (int id = 1; id <= 180; ++id) {
+    for (int id = 1; id <= 50 * scale; ++id) {
         p.SetPlayerUpgradeGetFlag(id, true);
         p.SetPlayerUpgradeADFlag(id, id % 2 == 0);
         p.SetPlayerUpgradeBuyFlag(id, id % 3 == 0);
@@ -55,11 +61,13 @@ PlayerData& LateGamePlayer() {
     p.SetBattlefieldPosNum(6);
     p.SetBattlefieldLevel(240);
     p.SetBattlefieldHP(1234567);
-    for (int t = 1; t <= 12; ++t) {
+    for (int t = 1; t <= 4 * scale; ++t) {
         p.SetBattlefieldSkillUnlock(t);
-        p.SetBattlefieldSkillLevel(t, 80 + t);
+        p.SetBattlefieldSkillLevel(t, 18 + t);
+    }
+    for (int t = 1; t <= 3 * scale; ++t) {
         p.SetBattlefieldTowerUnlock(t);
-        p.SetBattlefieldTowerLevel(t, 60 + t);
+        p.SetBattlefieldTowerLevel(t, 15 + t);
     }
     p.SetPlayerBuffs("3#1234.5#3600#7#60#600#12#5.25#900");
     p.SetCheckpoint(2400);
@@ -68,8 +76,8 @@ PlayerData& LateGamePlayer() {
     p.SetPlayerDead(false);
     for (int i = 0; i < 57; ++i) p.AddPlayerDeadTimes();
     p.SetSecondSceneStart(true);
-    for (int line = 1; line <= 30; ++line) p.SetSummonerLevel(line, 200 + line);
-    for (int bond = 1; bond <= 10; ++bond) {
+    for (int line = 1; line <= 30 * scale; ++line) p.SetSummonerLevel(line, 200 + line);
+    for (int bond = 1; bond <= 10 * scale; ++bond) {
         p.SetFetterLevel(bond, 9);
         p.SetFetterDiamodTime(bond, 123.456f * static_cast<float>(bond));
     }
@@ -77,7 +85,7 @@ PlayerData& LateGamePlayer() {
     p.SetReviveLine(1000);
 
     std::vector<HeroData> heroes;
-    for (int id = 1; id <= 40; ++id) {
+    for (int id = 1; id <= 30 * scale; ++id) {
         HeroData h;
         h.id = id;
         h.level = 150 + id;
@@ -92,11 +100,11 @@ PlayerData& LateGamePlayer() {
     p.SaveHeroUseList({3, 7, 12, 19, 20, 21});
     p.SetGuides(0x7fffffff);
     p.SetStory(1);
-    for (int b = 1; b <= 30; ++b) p.SetButtonUnlock(b, true);
+    for (int b = 1; b <= 20 * scale; ++b) p.SetButtonUnlock(b, true);
 
     std::vector<TaskData> daily, achievements;
     for (int i = 1; i <= 8; ++i) daily.emplace_back(i).task_count = i * 3;
-    for (int i = 100; i < 160; ++i) {
+    for (int i = 100; i < 100 + 34 * scale; ++i) {
         TaskData& t = achievements.emplace_back(i);
         t.task_count = i * 1000;
         t.completeNum = i % 9;
@@ -113,15 +121,15 @@ PlayerData& LateGamePlayer() {
     p.SetTurnCountOneDay(4);
     p.SetNextTurntabTimes(p.DeviceNow().ToString());
     p.SetLastTurnRItemTimes();
-    for (int a = 1; a <= 24; ++a) {
+    for (int a = 1; a <= 12 * scale; ++a) {
         p.SetAdTimes("ad_button_" + std::to_string(a), a * 5);
         p.SetAdFirstFree("ad_action_" + std::to_string(a));
     }
-    for (int s = 1; s <= 12; ++s) {
+    for (int s = 1; s <= 6 * scale; ++s) {
         p.SetShopAdInfo(s, s);
         p.SetShopAdNextTime(std::to_string(s), p.Now());
-        p.SetShopIsFirst("product_" + std::to_string(s));
     }
+    for (int s = 1; s <= 22 * scale; ++s) p.SetShopIsFirst("product_" + std::to_string(s));
     p.SetDoublePanelTimes(3);
     p.SetDoublePanelDiamondFlag(true);
     p.SetDoublePanelNextAdTime(p.Now());
@@ -130,10 +138,11 @@ PlayerData& LateGamePlayer() {
     p.SetLimitedGiftTimes(2);
     p.SaveRebornBuffList({1, 4, 5, 8, 9, 12, 14, 17, 20});
     p.SetRebornBuffTime(9);
-    for (int r = 1; r <= 24; ++r) p.SetRebornLevel(r, r % 10);
+    for (int r = 1; r <= 8 * scale; ++r) p.SetRebornLevel(r, r % 10);
     p.AddRebornTimes(14);
+    const int dungeons[3] = {2, 3, 6};
     for (int type = 0; type < 3; ++type) {
-        for (int id = 1; id <= 20; ++id) {
+        for (int id = 1; id <= dungeons[type] * scale; ++id) {
             p.Save<std::int32_t>(PlayerData::DungeonKey(type, id), id % 4);
             p.SetDungeonFrist(type, id);
         }
@@ -153,7 +162,7 @@ PlayerData& LateGamePlayer() {
 }
 
 void BM_SaveAllData(benchmark::State& state) {
-    PlayerData& p = LateGamePlayer();
+    PlayerData& p = LateGamePlayer(static_cast<int>(state.range(0)));
     state.counters["keys"] = static_cast<double>(p.ES3File().Size());
     int tick = 0;
     for (auto _ : state) {
@@ -163,13 +172,14 @@ void BM_SaveAllData(benchmark::State& state) {
     auto path = p.ES3Setting().FullPath();
     state.counters["bytes"] = path ? static_cast<double>(fs::file_size(*path)) : 0;
 }
-BENCHMARK(BM_SaveAllData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAllData)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The in-memory half of a save: the file's text, without touching the disk.
 void BM_SerializeSave(benchmark::State& state) {
-    PlayerData& p = LateGamePlayer();
+    PlayerData& p = LateGamePlayer(static_cast<int>(state.range(0)));
+    state.counters["keys"] = static_cast<double>(p.ES3File().Size());
     for (auto _ : state) benchmark::DoNotOptimize(p.ES3File().Serialize());
 }
-BENCHMARK(BM_SerializeSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SerializeSave)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
