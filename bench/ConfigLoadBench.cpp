@@ -56,3 +56,19 @@ void BM_LoadAllTablesFromMemory(benchmark::State& state) {
 BENCHMARK(BM_LoadAllTablesFromMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Reading the 36 payload files alone.
+void BM_ReadPayloadFiles(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const auto& t : AllConfigTables()) {
+            if (auto p = LoadConfigAsset("Configs/" + std::string(t.name))) bytes += p->size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_ReadPayloadFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
