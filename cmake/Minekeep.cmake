@@ -26,6 +26,10 @@ endif()
 # Warnings as errors on our own code only.
 function(mk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports false -Wrestrict inside std::string code (GCC bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 set(MK_LSAN_SUPP "${CMAKE_SOURCE_DIR}/tests/lsan.supp")

@@ -1,8 +1,6 @@
 #include "player/BigInteger.h"
 
 #include <cmath>
-#include <cstdio>
-#include <vector>
 #include <cstdint>
 #include <limits>
 
@@ -46,26 +44,4 @@ std::optional<BigInteger> BigIntegerUtil::Parse(std::string_view text) {
     return start ? BigInteger(-out) : out;
 }
 
-std::string BigIntegerUtil::ToString(const BigInteger& value) {
-    // Eighteen digits per division; also keeps Boost's own string code (and a false GCC
-    // warning it raises at -O3) out of the build.
-    if (value == 0) return "0";
-    const BigInteger base(UINT64_C(1000000000000000000));
-    BigInteger rest = value < 0 ? BigInteger(-value) : value;
-    std::vector<std::uint64_t> chunks;
-    while (rest > 0) {
-        BigInteger q, r;
-        boost::multiprecision::divide_qr(rest, base, q, r);
-        chunks.push_back(r.convert_to<std::uint64_t>());
-        rest = std::move(q);
-    }
-    std::string out = value < 0 ? "-" : "";
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(chunks.back()));
-    out += buf;
-    for (std::size_t i = chunks.size() - 1; i-- > 0;) {
-        std::snprintf(buf, sizeof buf, "%018llu", static_cast<unsigned long long>(chunks[i]));
-        out += buf;
-    }
-    return out;
-}
+std::string BigIntegerUtil::ToString(const BigInteger& value) { return value.str(); }
