@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
 #include "framework/Utf8.h"
 
 namespace {
@@ -39,7 +40,7 @@ struct State {
     bool initialized = false;
     int engineListener = 0;
     std::string productName = "Minekeep";
-    std::filesystem::path dataFolder = ".";
+    std::filesystem::path dataFolder; // empty: the engine's data folder
     Log::Clock clock;
 };
 
@@ -245,6 +246,7 @@ void Log::WriteLog(bool on) {
         return;
     }
     const std::tm tm = LocalNow();
+    const std::filesystem::path folder = Log::DataFolder(); // may log: not under the lock
     std::string failure;
     struct After {
         std::string& text;
@@ -257,7 +259,7 @@ void Log::WriteLog(bool on) {
     const std::string stamp = TwoDigits(tm.tm_year % 100) + "_" + std::to_string(tm.tm_mon + 1) + "_" +
                               std::to_string(tm.tm_mday) + "_" + TwoDigits(hour12) + "_" + TwoDigits(tm.tm_min);
     s.logFileName = ReplaceAll(ReplaceAll(s.logFileName, "name", s.productName), "T", stamp);
-    const std::filesystem::path path = s.dataFolder / s.logFileName;
+    const std::filesystem::path path = folder / s.logFileName;
     std::error_code ec;
     std::filesystem::remove(path, ec);
     s.file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
@@ -303,8 +305,12 @@ void Log::DataFolder(std::filesystem::path folder) {
     S().dataFolder = std::move(folder);
 }
 std::filesystem::path Log::DataFolder() {
-    std::lock_guard g(S().mutex);
-    return S().dataFolder;
+    std::filesystem::path folder;
+    {
+        std::lock_guard g(S().mutex);
+        folder = S().dataFolder;
+    }
+    return folder.empty() ? engine::DataFolder::Get() : folder;
 }
 std::chrono::system_clock::time_point Log::Now() {
     Log::Clock clock;
@@ -339,4 +345,6 @@ void Log::Reset() {
     s.cache.clear();
     s.cacheChars = 0;
     s.clock = nullptr;
+    s.dataFolder.clear();
+    s.productName = "Minekeep";
 }

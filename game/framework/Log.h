@@ -56,7 +56,8 @@ public:
     static bool UseUlog();
     static void UseUlog(bool on);
 
-    // Wiring to the platform: the application's product name and persistent data folder.
+    // The application's product name ("Minekeep") and the folder of the log files (the engine's
+    // data folder unless set).
     static void ProductName(std::string name);
     static void DataFolder(std::filesystem::path folder);
     static std::filesystem::path DataFolder();

@@ -44,6 +44,15 @@ TEST(TextFormat, NumbersFollowDotNetRules) {
         {"1234.5", TextFormat::Format("{0:G}", 1234.5)},
         {"True", TextFormat::Format("{0}", true)},
         {"9223372036854775807", TextFormat::Format("{0}", 9223372036854775807LL)},
+        {"1,234,567", TextFormat::Format("{0:#,0}", 1234567)},
+        {"01.50", TextFormat::Format("{0:00.00}", 1.5)},
+        {"", TextFormat::Format("{0:#}", 0)},
+        {"1", TextFormat::Format("{0:0}", 0.5)},
+        {"-1", TextFormat::Format("{0:0}", -0.5)},
+        {"0.0", TextFormat::Format("{0:0.0}", -0.001)},
+        {"50 %", TextFormat::Format("{0:P0}", 0.5)},
+        {"1.5E-05", TextFormat::Format("{0}", 1.5e-5)},
+        {"x:05", TextFormat::Format("x:{0:D2}", 5)},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
 }

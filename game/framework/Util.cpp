@@ -1,3 +1,8 @@
+// GCC 12 at -O3 reports a false -Wrestrict inside std::string assignment in cpp_int::str()
+// (GCC bug 105329); the whole file, since the warning points into the library headers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include "framework/Util.h"
 
 #include <chrono>
