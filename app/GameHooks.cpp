@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "framework/GameTime.h"
 
 namespace minekeep {
 
@@ -21,7 +22,8 @@ protected:
 }  // namespace
 
 void RegisterGame(const Options& options) {
-    (void)options;
+    // The time service from the command line wins over the one the first scene sets.
+    if (!options.timeUrl.empty()) GameTime::SetBaseUrlOverride(options.timeUrl);
     engine::SceneManager::Register("Start", [](engine::Scene) {
         engine::GameObject::Create("StartMarker")->AddComponent<StartMarker>();
     });

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/Utf8.h"
 
 namespace DezureduzE {
@@ -318,6 +319,17 @@ std::vector<bool> Util::ReadBoolArray(std::istream& s) {
 }
 std::vector<std::string> Util::ReadStringArray(std::istream& s) {
     return ReadArrayS<std::string>(s, 4, &ReadString);
+}
+
+const engine::TypeInfo* Util::ReadType(std::istream& s) {
+    const std::string name = ReadString(s);
+    const engine::TypeInfo* t = engine::TypeRegistry::Find(name);
+    if (!t || t->name() != name) throw std::invalid_argument("unknown type name: " + name);
+    return t;
+}
+
+std::vector<const engine::TypeInfo*> Util::ReadTypeArray(std::istream& s) {
+    return ReadArrayS<const engine::TypeInfo*>(s, 4, &ReadType);
 }
 
 // ---- stream writers -------------------------------------------------------------------------

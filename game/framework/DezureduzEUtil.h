@@ -18,7 +18,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "framework/FrameworkMath.h"
+
+namespace engine {
+class TypeInfo;
+class Transform;
+} // namespace engine
 
 namespace DezureduzE {
 
@@ -94,6 +100,9 @@ public:
     static std::vector<float> ReadFloatArray(std::istream& s);
     static std::vector<bool> ReadBoolArray(std::istream& s);
     static std::vector<std::string> ReadStringArray(std::istream& s);
+    // A full class name, then that registered type; an unknown name throws std::invalid_argument.
+    static const engine::TypeInfo* ReadType(std::istream& s);
+    static std::vector<const engine::TypeInfo*> ReadTypeArray(std::istream& s);
 
     template <NamedEnum E>
     static E ReadEnum(std::istream& s) {
@@ -148,6 +157,32 @@ public:
 
     // ---- ids, seeded random numbers, colours, stopwatch (DezureduzEUtilMisc.cpp) ----------
     static std::int64_t GenerateId();
+    // A stopwatch shared by the framework's timing code (main thread).
+    static void BeginWatch();
+    // Stops the watch and returns the elapsed milliseconds (with fractions); the watch resets.
+    static double EndWatch();
+
+    // Each re-seeds the game-wide generator, then draws: [min, max] both included.
+    static std::int32_t Range(std::uint32_t seed, std::int32_t min, std::int32_t max);
+    static float Range(std::uint32_t seed, float min, float max);
+    // [-2147483648, 2147483647)
+    static std::int32_t RandomInt(std::uint32_t seed);
+    // [-3.4028235e38, 3.4028235e38]
+    static float RandomFloat(std::uint32_t seed);
+
+    // 0xRRGGBBAA and 0xRRGGBB; channels / 255.
+    static engine::Color HexToRGBA(std::int32_t hex);
+    static engine::Color HexToRGB(std::int32_t hex);
+    // Channels * 255, truncated, shifted into place and or-ed without masking.
+    static std::int32_t RGBAToHex(const engine::Color& c);
+    static std::int32_t RGBToHex(const engine::Color& c);
+
+    // Loads "ChangeScene_1" or "ChangeScene_2" (alternately) in place of every loaded scene.
+    static void ChangeScene();
+    // ChangeScene, then releases unused loaded assets.
+    static void UnloadCurrentScene();
+    // Appends t and then, depth first in child order, every descendant.
+    static void GetAllGameObjectInChild(std::vector<engine::Transform*>& list, engine::Transform* t);
 };
 
 } // namespace DezureduzE

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <sstream>
+#include <thread>
 
 using DezureduzE::BinaryError;
 using DezureduzE::Util;
@@ -221,4 +224,27 @@ TEST(BinaryStream, EnumerationsTravelByExactName) {
 
 TEST(DezureduzEUtil, GenerateIdGivesFreshIds) {
     EXPECT_NE(Util::GenerateId(), Util::GenerateId());
+}
+
+TEST(DezureduzEUtil, StopwatchMeasuresAndResets) {
+    Util::BeginWatch();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(Util::EndWatch(), 5.0);
+    EXPECT_EQ(Util::EndWatch(), 0.0);
+}
+
+namespace {
+struct Registered {};
+} // namespace
+
+TEST(BinaryStream, TypesTravelByFullName) {
+    engine::TypeRegistry::Register<Registered>("Tests.Registered");
+    std::ostringstream out;
+    Util::WriteString(out, "Tests.Registered");
+    Util::WriteString(out, "Registered"); // short names do not count
+    auto in = In(StreamBytes(out));
+    const engine::TypeInfo* t = Util::ReadType(in);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->shortName(), "Registered");
+    EXPECT_THROW(Util::ReadType(in), std::invalid_argument);
 }

@@ -1,21 +1,12 @@
 #pragma once
-// Vector kinds carried by the binary helpers and SerializedData.
-// TODO(core): alias the engine's vector types once engine/core has them.
-#include <cstdint>
+// Vector kinds carried by the binary helpers and SerializedData: the engine's own.
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace DezureduzE {
 
-struct Vector2 {
-    float x = 0, y = 0;
-    friend bool operator==(const Vector2&, const Vector2&) = default;
-};
-struct Vector3 {
-    float x = 0, y = 0, z = 0;
-    friend bool operator==(const Vector3&, const Vector3&) = default;
-};
-struct Vector2Int {
-    std::int32_t x = 0, y = 0;
-    friend bool operator==(const Vector2Int&, const Vector2Int&) = default;
-};
+using Vector2 = engine::Vector2;
+using Vector3 = engine::Vector3;
+using Vector2Int = engine::Vector2Int;
 
 } // namespace DezureduzE

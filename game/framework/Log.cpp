@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/io/DataFolder.h"
 #include "framework/Utf8.h"
 
 namespace {
@@ -39,7 +40,7 @@ struct State {
     bool initialized = false;
     int engineListener = 0;
     std::string productName = "Minekeep";
-    std::filesystem::path dataFolder = ".";
+    std::filesystem::path dataFolder; // empty: the engine's data folder
     Log::Clock clock;
 };
 
@@ -49,13 +50,7 @@ State& S() {
 }
 
 std::tm LocalNow() {
-    State& s = S();
-    Log::Clock clock;
-    {
-        std::lock_guard g(s.mutex);
-        clock = s.clock;
-    }
-    const auto now = clock ? clock() : std::chrono::system_clock::now();
+    const auto now = Log::Now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -97,11 +92,33 @@ void AppendCacheLocked(State& s, std::string_view text) {
     s.cacheChars += Utf8::Length(text) + 1;
 }
 
+void CloseFileLocked(State& s);
+
+// A log file that fails is closed and file logging turned off; the lines stay in the cache.
+// Returns the complaint, to be logged once the lock is released.
+std::string FileFailedLocked(State& s) {
+    CloseFileLocked(s);
+    s.writeLog = false;
+    return "log file " + s.logFileName + " could not be written; file logging is off";
+}
+
+void Complain(const std::string& text) {
+    if (!text.empty()) engine::Debug::LogError(text);
+}
+
 // Cache steps of a line (and, for captured engine messages, its stack trace).
-void Store(std::string_view line, const std::string_view* stack) {
+void StoreLocked(std::string_view line, const std::string_view* stack, std::string& failure) {
     State& s = S();
-    std::lock_guard g(s.mutex);
-    if (!s.hasCache) return;
+    if (!s.hasCache) {
+        // File logging switched on before Initialize: the lines still reach the file.
+        if (s.file.is_open()) {
+            s.file << line << '\n';
+            if (stack) s.file << *stack << '\n';
+            s.file.flush();
+            if (!s.file) failure = FileFailedLocked(s);
+        }
+        return;
+    }
     if (s.cacheChars > static_cast<std::size_t>(std::max(0, s.cacheSize.load()))) {
         s.cache.clear();
         s.cacheChars = 0;
@@ -111,10 +128,22 @@ void Store(std::string_view line, const std::string_view* stack) {
     if (s.file.is_open()) {
         s.file.write(s.cache.data(), static_cast<std::streamsize>(s.cache.size()));
         s.file.flush();
-        if (!s.file) throw std::runtime_error("writing the log file failed");
+        if (!s.file) {
+            failure = FileFailedLocked(s);
+            return;
+        }
         s.cache.clear();
         s.cacheChars = 0;
     }
+}
+
+void Store(std::string_view line, const std::string_view* stack) {
+    std::string failure;
+    {
+        std::lock_guard g(S().mutex);
+        StoreLocked(line, stack, failure);
+    }
+    Complain(failure);
 }
 
 void OnEngineMessage(engine::LogLevel level, std::string_view text) {
@@ -217,6 +246,12 @@ void Log::WriteLog(bool on) {
         return;
     }
     const std::tm tm = LocalNow();
+    const std::filesystem::path folder = Log::DataFolder(); // may log: not under the lock
+    std::string failure;
+    struct After {
+        std::string& text;
+        ~After() { Complain(text); }
+    } after{failure}; // after the lock below is released
     std::lock_guard g(s.mutex);
     if (s.writeLog) return;
     CloseFileLocked(s);
@@ -224,11 +259,14 @@ void Log::WriteLog(bool on) {
     const std::string stamp = TwoDigits(tm.tm_year % 100) + "_" + std::to_string(tm.tm_mon + 1) + "_" +
                               std::to_string(tm.tm_mday) + "_" + TwoDigits(hour12) + "_" + TwoDigits(tm.tm_min);
     s.logFileName = ReplaceAll(ReplaceAll(s.logFileName, "name", s.productName), "T", stamp);
-    const std::filesystem::path path = s.dataFolder / s.logFileName;
+    const std::filesystem::path path = folder / s.logFileName;
     std::error_code ec;
     std::filesystem::remove(path, ec);
     s.file.open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!s.file.is_open()) throw std::runtime_error("cannot open the log file " + path.string());
+    if (!s.file.is_open()) {
+        failure = "cannot open the log file " + path.string() + "; file logging stays off";
+        return;
+    }
     s.writeLog = true;
 }
 
@@ -266,6 +304,22 @@ void Log::DataFolder(std::filesystem::path folder) {
     std::lock_guard g(S().mutex);
     S().dataFolder = std::move(folder);
 }
+std::filesystem::path Log::DataFolder() {
+    std::filesystem::path folder;
+    {
+        std::lock_guard g(S().mutex);
+        folder = S().dataFolder;
+    }
+    return folder.empty() ? engine::DataFolder::Get() : folder;
+}
+std::chrono::system_clock::time_point Log::Now() {
+    Log::Clock clock;
+    {
+        std::lock_guard g(S().mutex);
+        clock = S().clock;
+    }
+    return clock ? clock() : std::chrono::system_clock::now();
+}
 void Log::SetClock(Clock clock) {
     std::lock_guard g(S().mutex);
     S().clock = std::move(clock);
@@ -291,4 +345,6 @@ void Log::Reset() {
     s.cache.clear();
     s.cacheChars = 0;
     s.clock = nullptr;
+    s.dataFolder.clear();
+    s.productName = "Minekeep";
 }

@@ -36,7 +36,8 @@ public:
 
     // File logging. Turning it on expands the file-name template ("name" -> product name,
     // every "T" -> local time "yy_M_d_hh_mm") once, deletes an older file of that name and
-    // opens a fresh one; a file that cannot be opened throws std::runtime_error.
+    // opens a fresh one. A file that cannot be opened or written is reported on the engine's
+    // error log and file logging stays off; logging itself never throws for it.
     static void WriteLog(bool on);
     static bool WriteLog();
 
@@ -55,9 +56,13 @@ public:
     static bool UseUlog();
     static void UseUlog(bool on);
 
-    // Wiring to the platform: the application's product name and persistent data folder.
+    // The application's product name ("Minekeep") and the folder of the log files (the engine's
+    // data folder unless set).
     static void ProductName(std::string name);
     static void DataFolder(std::filesystem::path folder);
+    static std::filesystem::path DataFolder();
+    // Local time of the log's clock.
+    static std::chrono::system_clock::time_point Now();
     // Time source of the line stamps and file names (the wall clock unless replaced).
     static void SetClock(Clock clock);
 

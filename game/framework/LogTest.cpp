@@ -137,3 +137,14 @@ TEST_F(LogTest, ManyThreadsLogWithoutLosingLines) {
     EXPECT_EQ(calls.load(), 2000);
     EXPECT_EQ(Log::CacheText().size(), 2000u * std::string("[14:05:09] [Info] line\n").size());
 }
+
+TEST_F(LogTest, AnUnopenableFileIsReportedAndLoggingGoesOn) {
+    mktest::TempDir dir;
+    Log::DataFolder(dir / "missing" / "folder");
+    const long before = engine::Debug::Count(engine::LogLevel::Error);
+    EXPECT_NO_THROW(Log::WriteLog(true));
+    EXPECT_FALSE(Log::WriteLog());
+    EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), before + 1);
+    Log::Info("still cached");
+    EXPECT_NE(Log::CacheText().find("still cached"), std::string::npos);
+}

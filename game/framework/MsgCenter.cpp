@@ -73,8 +73,13 @@ void MsgCenter::Info::Call(MsgType type, const MsgArgs& args) {
     const std::size_t count = funcs.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (funcs[i].removed) continue;
-        const EventListenerDelegate listener = funcs[i].listener; // may be removed while it runs
-        listener(type, args);
+        if (!funcs[i].listener.Alive()) {
+            funcs[i].removed = true; // its component is gone without having removed it
+            continue;
+        }
+        // No copy: entries keep their place until the outermost dispatch ends, even when
+        // removed (or the whole bus dropped) while they run.
+        funcs[i].listener(type, args);
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "EngineTest.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 
 namespace {
 
@@ -215,4 +218,28 @@ TEST_F(MsgCenterTest, RemoveAllDuringDispatchStopsTheRest) {
     A.extra = [&](MsgType, const MsgArgs&) { bus().RemoveAllObservers(); };
     EXPECT_EQ(Send(), "A");
     EXPECT_EQ(Send(), "");
+}
+
+namespace {
+class Panel : public engine::Behaviour {
+public:
+    int heard = 0;
+    void OnGold(MsgType, const MsgArgs&) { ++heard; }
+};
+class MsgCenterEngineTest : public mktest::EngineTest {};
+} // namespace
+
+TEST_F(MsgCenterEngineTest, DestroyedComponentsAreNeverCalled) {
+    MsgCenter::Instance().Destory();
+    auto* go = engine::GameObject::Create("panel");
+    Panel* p = go->AddComponent<Panel>();
+    auto* keep = engine::GameObject::Create("other")->AddComponent<Panel>();
+    MsgCenter::Instance().RegisterObserver(MsgType::GoldChange, EventListenerDelegate::Bind<&Panel::OnGold>(p));
+    MsgCenter::Instance().RegisterObserver(MsgType::GoldChange, EventListenerDelegate::Bind<&Panel::OnGold>(keep));
+    MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    EXPECT_EQ(p->heard, 1);
+    engine::Object::DestroyImmediate(go); // forgot to remove its listener
+    MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    EXPECT_EQ(keep->heard, 2);
+    EXPECT_EQ(MsgCenter::Instance().Find(MsgType::GoldChange)->Listeners().size(), 1u);
 }

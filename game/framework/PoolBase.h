@@ -1,0 +1,125 @@
+#pragma once
+// The shared contract of the pools of engine objects (UObjectPool, ComponentPool,
+// GameObjectPool): copies of one template are handed out first-in first-out and given back
+// instead of being destroyed. The pools never activate or deactivate what they hand out.
+// Main thread only.
+#include <deque>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <unordered_set>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace DezureduzE::detail {
+
+template <class T>
+class PoolBase {
+    static_assert(std::is_same_v<T, engine::GameObject> || std::is_base_of_v<engine::Component, T>,
+                  "a pool holds scene objects or components");
+
+public:
+    using Callback = std::function<void(T*)>;
+
+    Callback Spawned;   // each copy handed out
+    Callback Recycled;  // each copy given back
+    Callback Builded;   // each new copy, right after it is made
+
+    T* Template() const { return template_.Get(); }
+    std::size_t FreeCount() const { return freePool.size(); }
+    std::size_t UsedCount() const { return usedPool.size(); }
+    bool IsUsed(T* obj) const { return obj && usedPool.count(engine::Ref<T>(obj)) > 0; }
+
+    T* Spawn() {
+        T* copy = nullptr;
+        while (!freePool.empty() && !copy) {
+            copy = freePool.front().Get();  // null when destroyed by other code meanwhile
+            freePool.pop_front();
+        }
+        if (!copy) {
+            copy = BuildGameObject();
+            if (!copy) return nullptr;
+            freePool.pop_back();
+        }
+        usedPool.insert(engine::Ref<T>(copy));
+        if (Spawned) Spawned(copy);
+        return copy;
+    }
+
+    bool Recycle(T* obj) {
+        auto it = obj ? usedPool.find(engine::Ref<T>(obj)) : usedPool.end();
+        if (it == usedPool.end()) {
+            engine::Debug::LogError((obj ? obj->name() : std::string("null")) + " not belong to pool!");
+            return false;
+        }
+        usedPool.erase(it);
+        freePool.emplace_back(obj);
+        if (Recycled) Recycled(obj);
+        return true;
+    }
+
+    // The free copies, and with force the handed-out ones too. The template stays.
+    void Destroy(bool force = false) {
+        if (force) {
+            for (const auto& r : usedPool) DestroyObject(r.Get());
+            usedPool.clear();
+        }
+        for (const auto& r : freePool) DestroyObject(r.Get());
+        freePool.clear();
+    }
+    // One handed-out copy (the flag changes nothing).
+    void Destroy(T* obj, bool force = false) {
+        (void)force;
+        if (!obj) return;
+        usedPool.erase(engine::Ref<T>(obj));
+        DestroyObject(obj);
+    }
+    // The scene object of one copy; no bookkeeping.
+    static void DestroyObject(T* obj) {
+        if (!obj) return;
+        if constexpr (std::is_same_v<T, engine::GameObject>)
+            engine::Object::Destroy(obj);
+        else
+            engine::Object::Destroy(&obj->gameObject());
+    }
+
+    // One new free copy, beside the template (or under the pool's parent).
+    T* BuildGameObject() {
+        T* tpl = template_.Get();
+        if (!tpl) {
+            engine::Debug::LogError("pool has no template");
+            return nullptr;
+        }
+        engine::Transform* parent = parent_.Get();
+        if (!parent) parent = TransformOf(*tpl).parent();
+        T* copy = engine::Object::Instantiate(*tpl, parent);
+        if (!copy) return nullptr;
+        freePool.emplace_back(copy);
+        if (Builded) Builded(copy);
+        return copy;
+    }
+
+protected:
+    void Create(T* tpl, int count, engine::Transform* parent) {
+        if (!tpl) return;
+        if (template_) {
+            engine::Debug::LogError(tpl->name() + " has already been created!");
+            return;
+        }
+        template_ = tpl;
+        parent_ = parent;
+        for (int i = 0; i < count; ++i) BuildGameObject();
+    }
+
+private:
+    static engine::Transform& TransformOf(T& t) { return t.transform(); }
+
+    std::deque<engine::Ref<T>> freePool;
+    std::unordered_set<engine::Ref<T>> usedPool;
+    engine::Ref<T> template_;
+    engine::Ref<engine::Transform> parent_;
+};
+
+}  // namespace DezureduzE::detail
