@@ -14,7 +14,7 @@ struct Entry {
     std::string_view code;  // ISO 639-1, empty when the name alone is used
 };
 
-constexpr std::array<Entry, 44> kEntries = {{
+constexpr std::array<Entry, 43> kEntries = {{
     {SystemLanguage::Unknown, "Unknown", ""},
     {SystemLanguage::Afrikaans, "Afrikaans", "af"},
     {SystemLanguage::Arabic, "Arabic", "ar"},
@@ -22,7 +22,6 @@ constexpr std::array<Entry, 44> kEntries = {{
     {SystemLanguage::Belarusian, "Belarusian", "be"},
     {SystemLanguage::Bulgarian, "Bulgarian", "bg"},
     {SystemLanguage::Catalan, "Catalan", "ca"},
-    {SystemLanguage::Chinese, "Chinese", "zh"},
     {SystemLanguage::ChineseSimplified, "ChineseSimplified", ""},
     {SystemLanguage::ChineseTraditional, "ChineseTraditional", ""},
     {SystemLanguage::Czech, "Czech", "cs"},
@@ -108,8 +107,7 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
         if (rest.find("hans") != std::string::npos || mod.find("hans") != std::string::npos) return SystemLanguage::ChineseSimplified;
         const std::string region = rest.substr(0, rest.find_first_of("_-"));
         if (region == "tw" || region == "hk" || region == "mo") return SystemLanguage::ChineseTraditional;
-        if (region == "cn" || region == "sg" || region == "my") return SystemLanguage::ChineseSimplified;
-        return SystemLanguage::Chinese;
+        return SystemLanguage::ChineseSimplified;  // mainland, Singapore, or no region given
     }
     for (const auto& e : kEntries)
         if (!e.code.empty() && e.code == lang) return e.language;

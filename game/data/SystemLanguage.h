@@ -13,7 +13,6 @@ enum class SystemLanguage {
     Belarusian,
     Bulgarian,
     Catalan,
-    Chinese,  // no region or script given
     ChineseSimplified,
     ChineseTraditional,
     Czech,
@@ -55,7 +54,8 @@ enum class SystemLanguage {
 std::string_view SystemLanguageName(SystemLanguage l);
 std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
 
-// "ja_JP.UTF-8" -> Japanese, "zh_TW" -> ChineseTraditional, "pt-BR" -> Portuguese,
+// "ja_JP.UTF-8" -> Japanese, "zh_TW" -> ChineseTraditional, "zh" -> ChineseSimplified,
+// "pt-BR" -> Portuguese,
 // "C" / "POSIX" / anything unknown -> Unknown.
 SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 
