@@ -1,13 +1,43 @@
 #include "Frontend.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlWindow.h"
 
 namespace minekeep {
 
-// The window front-end comes with the SDL back-end of engine/render; until then only headless runs.
-int RunWindow(const Options&) {
-    std::fprintf(stderr, "minekeep: this build has no window front-end yet; run with --headless\n");
-    return 1;
+int RunWindow(const Options& options) {
+    auto window = engine::SdlWindow::Open("Minekeep", options.width, options.height);
+    if (!window) {
+        std::fprintf(stderr, "minekeep: cannot open a window (no display?); run with --headless\n");
+        return 1;
+    }
+    engine::Renderer::SetBackend(std::move(window));
+    engine::Application::SetTargetFrameRate(30);
+    // A bounded window run (--frames / --seconds) ends by itself: the last frame asks to quit
+    // before it is drawn, so it is still shown (and captured by a screenshot of the quit frame).
+    int limitHook = 0;
+    if (options.frames || options.seconds) {
+        int frames = options.frames.value_or(0);
+        double seconds = options.seconds.value_or(0.0);
+        limitHook = engine::Application::AddHook(engine::FramePhase::PostLateUpdate, [frames, seconds] {
+            bool done = frames > 0 ? engine::Time::frameCount() >= frames
+                                   : engine::Time::unscaledTimeAsDouble() >= seconds - 1e-9;
+            if (done) engine::Application::Quit();
+        }, 1000);
+    }
+    int n = engine::Application::RunRealtime();
+    if (limitHook) engine::Application::RemoveHook(limitHook);
+    std::printf("minekeep: window, %d frames, %.2f s game time, scene %s\n", n,
+                static_cast<double>(engine::Time::time()), engine::SceneManager::GetActiveScene().name().c_str());
+    std::fflush(stdout);
+    engine::Renderer::SetBackend(nullptr);
+    return 0;
 }
 
 } // namespace minekeep

@@ -27,12 +27,16 @@ bool ParseSeconds(const std::string& text, double& out) {
 const char* Usage() {
     return "usage: minekeep [options]\n"
            "  --headless          run without a window, as fast as possible (needs --frames or --seconds)\n"
-           "  --frames N          headless: run N frames of 1/30 s, then exit\n"
-           "  --seconds S         headless: run S seconds of game time, then exit\n"
+           "  --frames N          run N frames (headless: of 1/30 s), then exit\n"
+           "  --seconds S         run S seconds of game time, then exit\n"
            "  --seed N            seed of the game's random numbers (0..4294967295; headless default 1)\n"
            "  --data-dir DIR      folder for saves, preferences and logs\n"
            "  --assets DIR        asset root (default: the assets/ folder beside the build)\n"
            "  --time-url URL      base URL of the time service\n"
+           "  --script FILE       timed input: taps on UI objects by path, drags, back key, commands\n"
+           "  --screenshot FILE   write a PNG of a frame (software-rendered, also headless)\n"
+           "  --screenshot-frame N  the frame to capture (default: the last one)\n"
+           "  --size WxH          window or headless screen size in pixels (default 540x960)\n"
            "  --help              this text\n";
 }
 
@@ -84,6 +88,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.assets)) return r;
         } else if (a == "--time-url") {
             if (!value(o.timeUrl)) return r;
+        } else if (a == "--script") {
+            if (!value(o.script)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--screenshot-frame") {
+            int n = 0;
+            if (!value(v)) return r;
+            if (!ParseNumber(v, n) || n <= 0) {
+                r.error = "--screenshot-frame needs a positive whole number, not '" + v + "'";
+                return r;
+            }
+            o.screenshotFrame = n;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                r.error = "--size needs WxH (64..8192), not '" + v + "'";
+                return r;
+            }
+            o.width = w;
+            o.height = h;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
@@ -92,8 +119,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (o.help) return r;
     if (o.frames && o.seconds) {
         r.error = "give --frames or --seconds, not both";
-    } else if ((o.frames || o.seconds) && !o.headless) {
-        r.error = "--frames and --seconds need --headless";
     } else if (o.headless && !o.frames && !o.seconds) {
         r.error = "--headless needs --frames N or --seconds S";
     }

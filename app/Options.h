@@ -16,6 +16,10 @@ struct Options {
     std::string dataDir;
     std::string assets;
     std::string timeUrl;
+    std::string script;            // timed input actions
+    std::string screenshot;        // PNG written of one frame
+    std::optional<int> screenshotFrame;  // default: the last frame of the run
+    int width = 540, height = 960; // window (or headless surface) size
 };
 
 struct ParseResult {

@@ -22,6 +22,15 @@ TEST(OptionsTest, AcceptsTheDocumentedOptions) {
     EXPECT_DOUBLE_EQ(*s.options.seconds, 2.5);
     EXPECT_TRUE(ParseOptions({"--help", "--bogus-after-help-is-still-checked"}).error != "");
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    auto w = ParseOptions({"--seconds", "3", "--script", "s.txt", "--screenshot", "a.png", "--screenshot-frame", "9",
+                           "--size", "720x1280"});
+    ASSERT_EQ(w.error, "");  // a window run may be bounded too
+    EXPECT_FALSE(w.options.headless);
+    EXPECT_EQ(w.options.script, "s.txt");
+    EXPECT_EQ(w.options.screenshot, "a.png");
+    EXPECT_EQ(w.options.screenshotFrame, 9);
+    EXPECT_EQ(w.options.width, 720);
+    EXPECT_EQ(w.options.height, 1280);
 }
 
 TEST(OptionsTest, RefusesBadLines) {
@@ -34,7 +43,9 @@ TEST(OptionsTest, RefusesBadLines) {
              {"--headless", "--seconds", "nan"},
              {"--headless", "--seconds", "-1"},
              {"--headless", "--frames", "3", "--seconds", "1"},
-             {"--frames", "3"},
+             {"--headless", "--frames", "3", "--screenshot-frame", "0"},
+             {"--headless", "--frames", "3", "--size", "10x10"},
+             {"--headless", "--frames", "3", "--size", "540"},
              {"--headless", "--frames", "3", "--seed", "-1"},
              {"--headless", "--frames", "3", "--seed", "4294967296"},
          })

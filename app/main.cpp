@@ -1,5 +1,6 @@
 // minekeep: reads the command line, sets up the engine, runs the start scene.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,7 +15,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/io/DataFolder.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +81,12 @@ int main(int argc, char** argv) {
     engine::Random::Global().InitState(seed);
     engine::Application::SetHeadless(o.headless);
 
+    // Input, UI and drawing join the frame loop; the back-end (window or none) comes later.
+    engine::Screen::SetSize(o.width, o.height);
+    engine::Input::InstallHook();
+    engine::UiSystem::Install();
+    engine::Renderer::Install();
+
     minekeep::RegisterGame(o);
     std::string start = minekeep::StartScene();
     if (!engine::SceneManager::IsRegistered(start)) {
@@ -81,12 +94,28 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SceneManager::LoadScene(start);
-
-    if (!o.headless) {
-        int rc = minekeep::RunWindow(o);
-        engine::Application::Shutdown();
-        return rc;
+    if (!o.script.empty() && !engine::InputScript::LoadFile(o.script)) {
+        std::fprintf(stderr, "minekeep: cannot use the input script '%s' (see the log)\n", o.script.c_str());
+        return 2;
     }
+    if (!o.screenshot.empty()) {
+        int shotFrame = o.screenshotFrame.value_or(0);
+        if (!o.screenshotFrame && o.headless)
+            shotFrame = o.frames ? *o.frames
+                                 : static_cast<int>(std::ceil(*o.seconds / engine::Application::kHeadlessDeltaTime - 1e-9));
+        engine::Renderer::RequestScreenshot(o.screenshot, shotFrame);
+    }
+    auto finish = [&](int rc) {
+        if (!o.screenshot.empty() && !engine::Renderer::screenshotWritten()) {
+            std::fprintf(stderr, "minekeep: no screenshot was written to '%s'\n", o.screenshot.c_str());
+            if (rc == 0) rc = 1;
+        }
+        engine::Application::Shutdown();
+        engine::Fonts::Shutdown();
+        return rc;
+    };
+
+    if (!o.headless) return finish(minekeep::RunWindow(o));
 
     auto wallStart = std::chrono::steady_clock::now();
     int frames = o.frames ? engine::Application::RunFrames(*o.frames) : engine::Application::RunSeconds(*o.seconds);
@@ -95,6 +124,5 @@ int main(int argc, char** argv) {
                 static_cast<double>(engine::Time::time()), wall,
                 engine::SceneManager::GetActiveScene().name().c_str(), CountObjects(), seed);
     std::fflush(stdout);
-    engine::Application::Shutdown();
-    return 0;
+    return finish(0);
 }

@@ -1,0 +1,214 @@
+// Anchoring, layout groups, fitters and canvas scaling.
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RectLayoutTest : public mktest::UiTest {
+protected:
+    // A 400x200 parent rect with its pivot at the centre, not under a canvas.
+    RectTransform& Parent() {
+        GameObject* p = UiFactory::CreateObject("Parent", nullptr);
+        Rt(p).SetSizeDelta({400, 200});
+        return Rt(p);
+    }
+};
+
+TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsGiveRectAndPosition) {
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        Rect rect;          // expected local rect
+        Vector2 local;      // expected local position in the parent
+    } cases[] = {
+        // centred 100x50
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25, 100, 50}, {0, 0}},
+        // top-left corner, pivot top-left, inset 10/20
+        {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {0, -50, 100, 50}, {-190, 80}},
+        // stretched with 10 px margins
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {-190, -90, 380, 180}, {0, 0}},
+        // stretched across the bottom half, pivot bottom
+        {{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, 5}, {-200, 0, 400, 100}, {0, -95}},
+        // bottom-right, pivot right-bottom
+        {{1, 0}, {1, 0}, {1, 0}, {60, 40}, {-5, 5}, {-60, 0, 60, 40}, {195, -95}},
+    };
+    RectTransform& parent = Parent();
+    for (const Case& c : cases) {
+        GameObject* go = UiFactory::CreateObject("Child", &parent);
+        RectTransform& rt = Rt(go);
+        rt.SetAnchors(c.anchorMin, c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetSizeDelta(c.sizeDelta);
+        rt.SetAnchoredPosition(c.anchoredPosition);
+        EXPECT_EQ(rt.rect(), c.rect) << c.anchorMin.x << "," << c.anchorMin.y;
+        EXPECT_FLOAT_EQ(rt.localPosition().x, c.local.x);
+        EXPECT_FLOAT_EQ(rt.localPosition().y, c.local.y);
+        Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(RectLayoutTest, ParentResizeReplacesChildrenAndOffsetsRoundTrip) {
+    RectTransform& parent = Parent();
+    RectTransform& child = Rt(UiFactory::CreateObject("Child", &parent));
+    child.Stretch();
+    child.SetOffsetMin({10, 20});
+    child.SetOffsetMax({-30, -40});
+    EXPECT_EQ(child.rect().size(), Vector2(360, 140));
+    EXPECT_EQ(child.offsetMin(), Vector2(10, 20));
+    EXPECT_EQ(child.offsetMax(), Vector2(-30, -40));
+    RectTransform& grandchild = Rt(UiFactory::CreateObject("Grandchild", &child));
+    grandchild.SetAnchors({1, 1}, {1, 1});
+    grandchild.SetPivot({1, 1});
+    grandchild.SetSizeDelta({10, 10});
+
+    parent.SetSizeDelta({800, 400});
+    EXPECT_EQ(child.rect().size(), Vector2(760, 340));
+    // The grandchild stays in the child's top-right corner.
+    auto corners = grandchild.GetWorldCorners();
+    auto outer = child.GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[2].x, outer[2].x);
+    EXPECT_FLOAT_EQ(corners[2].y, outer[2].y);
+
+    // Setting the local position moves the anchored position with it (the anchor point of a
+    // stretched child with a centred pivot is the parent's centre), and a resize keeps it.
+    child.SetLocalPosition({5, 6, 0});
+    EXPECT_EQ(child.anchoredPosition(), Vector2(5, 6));
+    parent.SetSizeDelta({400, 200});
+    EXPECT_FLOAT_EQ(child.localPosition().x, 5);
+    EXPECT_EQ(child.rect().size(), Vector2(360, 140));
+}
+
+TEST_F(RectLayoutTest, InsetFromEdgesAndReparentKeepsAnchoredPosition) {
+    RectTransform& parent = Parent();
+    RectTransform& rt = Rt(UiFactory::CreateObject("Child", &parent));
+    rt.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 15, 30);
+    rt.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 5, 50);
+    auto c = rt.GetWorldCorners();  // bl, tl, tr, br
+    EXPECT_FLOAT_EQ(c[1].x, -195);
+    EXPECT_FLOAT_EQ(c[1].y, 85);
+    EXPECT_FLOAT_EQ(c[3].x, -145);
+    EXPECT_FLOAT_EQ(c[3].y, 55);
+
+    RectTransform& other = Rt(UiFactory::CreateObject("Other", nullptr));
+    other.SetSizeDelta({1000, 1000});
+    Vector2 anchored = rt.anchoredPosition();
+    rt.SetParent(&other, false);
+    EXPECT_EQ(rt.anchoredPosition(), anchored);
+    EXPECT_FLOAT_EQ(rt.localPosition().y, 500 - 15 - 15);  // top edge of the new parent, pivot centre
+}
+
+TEST_F(RectLayoutTest, CopiesKeepTheirAnchoredValuesUnderANewParent) {
+    RectTransform& parent = Parent();
+    RectTransform& rt = Rt(UiFactory::CreateObject("Corner", &parent));
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetPivot({1, 1});
+    rt.SetSizeDelta({50, 20});
+    rt.SetAnchoredPosition({-5, -5});
+    RectTransform& big = Rt(UiFactory::CreateObject("Big", nullptr));
+    big.SetSizeDelta({1000, 600});
+    GameObject* copy = Object::Instantiate(rt.gameObject(), &big);
+    RectTransform& c = Rt(copy);
+    EXPECT_EQ(c.anchoredPosition(), Vector2(-5, -5));
+    EXPECT_FLOAT_EQ(c.localPosition().x, 500 - 5);  // the new parent's top-right corner
+    EXPECT_FLOAT_EQ(c.localPosition().y, 300 - 5);
+    EXPECT_EQ(c.rect().size(), Vector2(50, 20));
+}
+
+TEST_F(RectLayoutTest, VerticalGroupPlacesChildrenAndFitterSizesContent) {
+    RectTransform& parent = Parent();
+    GameObject* col = UiFactory::CreateObject("Column", &parent);
+    Rt(col).SetAnchors({0, 1}, {1, 1});
+    Rt(col).SetPivot({0.5f, 1});
+    Rt(col).SetSizeDelta({0, 0});
+    auto* group = col->AddComponent<VerticalLayoutGroup>();
+    group->padding = {10, 10, 5, 7};
+    group->spacing = 4;
+    group->childControlWidth = true;
+    group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    auto* fit = col->AddComponent<ContentSizeFitter>();
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    std::vector<RectTransform*> rows;
+    for (float h : {30.0f, 50.0f, 20.0f}) {
+        GameObject* row = UiFactory::CreateObject("Row", &Rt(col));
+        row->AddComponent<LayoutElement>()->preferredHeight = h;
+        rows.push_back(&Rt(row));
+    }
+    // Layout runs for the trees of canvases.
+    parent.SetParent(&UiFactory::CreateCanvas("Canvas")->transform(), false);
+    UiSystem::UpdateLayout();
+
+    EXPECT_FLOAT_EQ(Rt(col).rect().height, 5 + 30 + 4 + 50 + 4 + 20 + 7);
+    float top = Rt(col).GetWorldCorners()[1].y;
+    float expectTop = top - 5;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto c = rows[i]->GetWorldCorners();
+        EXPECT_FLOAT_EQ(c[1].y, expectTop) << i;
+        EXPECT_FLOAT_EQ(c[2].x - c[1].x, 400 - 20) << i;
+        expectTop -= rows[i]->rect().height + 4;
+    }
+}
+
+TEST_F(RectLayoutTest, GridFillsRowsFromTheTopLeft) {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    GameObject* gridGo = UiFactory::CreateObject("Grid", &canvas->transform());
+    Rt(gridGo).SetSizeDelta({330, 500});
+    auto* grid = gridGo->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 80};
+    grid->spacing = {10, 20};
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(&Rt(UiFactory::CreateObject("Cell", &Rt(gridGo))));
+    UiSystem::UpdateLayout();
+    // Three columns fit in 330; cell 4 is row 1, column 1.
+    auto origin = Rt(gridGo).GetWorldCorners()[1];  // top-left
+    auto c4 = cells[4]->GetWorldCorners()[1];
+    EXPECT_FLOAT_EQ(c4.x - origin.x, 110);
+    EXPECT_FLOAT_EQ(origin.y - c4.y, 100);
+    EXPECT_EQ(cells[6]->rect().size(), Vector2(100, 80));
+    EXPECT_FLOAT_EQ(grid->preferredSize(1), 3 * 80 + 2 * 20);
+}
+
+TEST_F(RectLayoutTest, CanvasScalerFitsTheReferenceToTheScreen) {
+    CanvasScaler s;
+    EXPECT_FLOAT_EQ(s.ComputeScale({540, 960}), 0.5f);
+    EXPECT_FLOAT_EQ(s.ComputeScale({1080, 1920}), 1.0f);
+    s.SetMatchWidthOrHeight(0);
+    EXPECT_FLOAT_EQ(s.ComputeScale({720, 1920}), 720.0f / 1080.0f);
+    s.SetMatchWidthOrHeight(1);
+    EXPECT_FLOAT_EQ(s.ComputeScale({720, 1920}), 1.0f);
+
+    Screen::SetSize(540, 960);
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    UiSystem::UpdateLayout();
+    auto& rt = static_cast<RectTransform&>(canvas->transform());
+    EXPECT_EQ(rt.rect().size(), Vector2(1080, 1920));
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    auto c = rt.GetWorldCorners();
+    EXPECT_FLOAT_EQ(c[0].x, 0);
+    EXPECT_FLOAT_EQ(c[2].x, 540);
+    EXPECT_FLOAT_EQ(c[2].y, 960);
+}
+
+TEST_F(RectLayoutTest, TextPreferredSizeWrapsToTheWidth) {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    GameObject* box = UiFactory::CreateObject("Box", &canvas->transform());
+    Rt(box).SetSizeDelta({200, 10});
+    auto* fit = box->AddComponent<ContentSizeFitter>();
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Text* t = box->AddComponent<Text>();
+    t->SetFontSize(30);
+    t->SetText("one two three four five six seven eight");
+    UiSystem::UpdateLayout();
+    float oneLine = TextLayout::Layout("x", 30, Color::white, false, 0).height;
+    EXPECT_GT(Rt(box).rect().height, 2.5f * oneLine);
+    EXPECT_GT(t->preferredWidth(), 200);
+}
+
+}  // namespace

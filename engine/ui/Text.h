@@ -1,0 +1,51 @@
+#pragma once
+// A UI text: font size in canvas units, one of nine alignments, rich colour tags, wrapping or
+// overflowing horizontally. Its preferred size feeds layout groups and content size fitters.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    enum class Overflow { Wrap, Overflow };
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s < 1 ? 1 : s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool v) { richText_ = v; }
+    Overflow horizontalOverflow() const { return hOverflow_; }
+    void SetHorizontalOverflow(Overflow o) { hOverflow_ = o; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+
+    // Unwrapped width and the height at the current width (canvas units).
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    void Populate(const GraphicDraw& draw, std::vector<DrawItem>& out) const override;
+
+private:
+    struct Measure {
+        std::string text;
+        int size = -1;
+        float wrap = -1;
+        float width = 0, height = 0;
+    };
+    const Measure& Measured(float wrap) const;
+
+    std::string text_;
+    int fontSize_ = 28;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    Overflow hOverflow_ = Overflow::Wrap;
+    float lineSpacing_ = 1.0f;
+    mutable Measure cache_[2];  // unwrapped, wrapped
+};
+
+}  // namespace engine

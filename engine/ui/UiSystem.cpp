@@ -1,0 +1,415 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+struct Entry {
+    Graphic* graphic;        // valid between Collect and SubmitDraw of one frame
+    Ref<Graphic> handle;     // for hit-tests later on
+    std::array<Vector3, 4> corners;  // draw space (bl, br, tr, tl)
+    std::array<Vector2, 4> screen;   // screen pixels
+    float unitScale;
+    float alpha;
+    bool blocks;
+    bool raycastable;  // its nearest canvas has an enabled GraphicRaycaster
+    bool clip;
+    Rect clipRect;
+};
+
+struct Batch {
+    Canvas* canvas;
+    bool world;
+    int viewIndex;   // world batches: index of the camera's view this frame, -1 when none
+    const RenderView* view;
+    int sortingOrder;
+    int sortingLayer;
+    size_t seq;
+    std::vector<Entry> entries;
+};
+
+struct UiState {
+    std::vector<Batch> batches;
+    std::vector<size_t> order;    // batches in draw order (overlay after world)
+    std::vector<RenderView> lastViews;
+    bool installed = false;
+    int graphicCount = 0;
+};
+
+UiState& U() {
+    static UiState s;
+    return s;
+}
+
+std::array<Vector3, 4> DrawOrderCorners(const RectTransform& rt) {
+    auto c = rt.GetWorldCorners();  // bl, tl, tr, br
+    return {c[0], c[3], c[2], c[1]};
+}
+
+const RenderView* ViewFor(const Canvas& canvas) {
+    Component* cam = canvas.worldCamera().Get();
+    if (!cam) return nullptr;
+    if (const RenderView* v = RenderQueue::FindView(cam->id())) return v;
+    for (const RenderView& v : U().lastViews)
+        if (v.camera == cam->id()) return &v;
+    return nullptr;
+}
+
+Vector2 Project(const RenderView* view, Vector3 p) {
+    if (!view) return {p.x, p.y};
+    Vector3 s = view->worldToScreen.MultiplyPoint(p);
+    return {s.x, s.y};
+}
+
+Rect Bounds(const std::array<Vector2, 4>& q) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const Vector2& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+bool InQuad(const std::array<Vector2, 4>& q, Vector2 p) {
+    bool anyPos = false, anyNeg = false;
+    for (int i = 0; i < 4; ++i) {
+        float c = Cross(q[static_cast<size_t>(i)], q[static_cast<size_t>((i + 1) % 4)], p);
+        if (c > 0) anyPos = true;
+        if (c < 0) anyNeg = true;
+    }
+    // A collapsed quad (scale 0) contains nothing.
+    float area = std::fabs(Cross(q[0], q[1], q[2])) + std::fabs(Cross(q[0], q[2], q[3]));
+    return area > 0.0f && !(anyPos && anyNeg);
+}
+
+bool HasRaycaster(const Canvas& c) {
+    for (GraphicRaycaster* r : c.gameObject().GetComponents<GraphicRaycaster>())
+        if (r->isActiveAndEnabled()) return true;
+    return false;
+}
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocks = true;
+    bool raycastable = true;
+    bool clip = false;
+    Rect clipRect;
+};
+
+struct Collector {
+    UiState& s;
+    size_t seq = 0;
+
+    size_t NewBatch(Canvas* canvas, bool world) {
+        Batch b;
+        b.canvas = canvas;
+        b.world = world;
+        b.view = world ? ViewFor(*canvas) : nullptr;
+        b.viewIndex = -1;
+        if (world && b.view)
+            for (size_t i = 0; i < RenderQueue::views().size(); ++i)
+                if (RenderQueue::views()[i].camera == b.view->camera) b.viewIndex = static_cast<int>(i);
+        b.sortingOrder = canvas->effectiveSortingOrder();
+        b.sortingLayer = canvas->sortingLayer();
+        b.seq = seq++;
+        s.batches.push_back(std::move(b));
+        return s.batches.size() - 1;
+    }
+
+    void Walk(Transform& t, size_t batch, WalkState st, bool isCanvasRoot) {
+        GameObject& go = t.gameObject();
+        if (!go.activeInHierarchy() || go.IsDestroying()) return;
+        Vector3 ls = t.localScale();
+        if (ls.x == 0.0f || ls.y == 0.0f) return;  // collapsed: nothing of it shows or takes touches
+        RectTransform* rt = RectTransform::From(&t);
+        if (!rt) {
+            for (Transform* child : t.children()) Walk(*child, batch, st, false);
+            return;
+        }
+        const UiComponents& ui = rt->uiComponents();
+        if (CanvasGroup* cg = ui.group; cg && !cg->IsDestroying() && cg->enabled()) {
+            if (cg->ignoreParentGroups()) {
+                st.alpha = cg->alpha();
+                st.blocks = cg->blocksRaycasts();
+            } else {
+                st.alpha *= cg->alpha();
+                st.blocks = st.blocks && cg->blocksRaycasts();
+            }
+        }
+        Mask* mask = ui.mask && !ui.mask->IsDestroying() && ui.mask->enabled() ? ui.mask : nullptr;
+        if (Canvas* cv = ui.canvas; cv && !cv->IsDestroying() && cv->enabled()) st.raycastable = HasRaycaster(*cv);
+        if (Canvas* cv = ui.canvas; !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
+            const RenderView* parentView = s.batches[batch].view;
+            int parentViewIndex = s.batches[batch].viewIndex;
+            batch = NewBatch(cv, s.batches[batch].world);
+            s.batches[batch].view = parentView;  // drawn through the parent canvas's camera
+            s.batches[batch].viewIndex = parentViewIndex;
+        }
+        Graphic* graphics[4];
+        int ng = 0;
+        for (Graphic* g : ui.graphics)
+            if (!g->IsDestroying() && g->enabled() && ng < 4) graphics[ng++] = g;
+        const Batch& b = s.batches[batch];
+        if (ng > 0 && (!mask || mask->showMaskGraphic())) {
+            Entry e;
+            e.corners = DrawOrderCorners(*rt);
+            for (size_t k = 0; k < 4; ++k) e.screen[k] = Project(b.view, e.corners[k]);
+            e.unitScale = t.lossyScale().y;
+            e.alpha = st.alpha;
+            e.blocks = st.blocks;
+            e.raycastable = st.raycastable;
+            e.clip = st.clip;
+            e.clipRect = st.clipRect;
+            for (int k = 0; k < ng; ++k) {
+                e.graphic = graphics[k];
+                e.handle = graphics[k];
+                s.batches[batch].entries.push_back(e);
+            }
+        }
+        if (mask) {
+            std::array<Vector2, 4> q;
+            auto c = DrawOrderCorners(*rt);
+            for (size_t k = 0; k < 4; ++k) q[k] = Project(s.batches[batch].view, c[k]);
+            Rect r = Bounds(q);
+            st.clipRect = st.clip ? Intersect(st.clipRect, r) : r;
+            st.clip = true;
+        }
+        for (Transform* child : t.children()) Walk(*child, batch, st, false);
+    }
+};
+
+void PlaceRootCanvas(Canvas& canvas) {
+    auto* rt = dynamic_cast<RectTransform*>(&canvas.transform());
+    if (!rt || canvas.renderMode() == RenderMode::WorldSpace || rt->parentRect()) return;
+    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    float scale = 1.0f;
+    for (CanvasScaler* cs : canvas.gameObject().GetComponents<CanvasScaler>())
+        if (cs->isActiveAndEnabled()) scale = cs->ComputeScale(screen);
+    canvas.SetScaleFactor(scale);
+    rt->SetSizeDelta(screen / scale);
+    Vector2 pv = rt->pivot();
+    Vector3 pos{screen.x * pv.x, screen.y * pv.y, 0.0f};
+    if (rt->localPosition() != pos) rt->SetLocalPosition(pos);
+    Vector3 sc{scale, scale, 1.0f};
+    if (rt->localScale() != sc) rt->SetLocalScale(sc);
+    if (rt->localRotation() != Quaternion::identity) rt->SetLocalRotation(Quaternion::identity);
+}
+
+void GatherLayout(Transform& t, std::vector<Behaviour*>& out) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy() || go.IsDestroying()) return;
+    if (RectTransform* rt = RectTransform::From(&t)) {
+        rt->EnsurePlaced();
+        const UiComponents& ui = rt->uiComponents();
+        for (LayoutGroup* g : ui.layoutGroups)
+            if (!g->IsDestroying() && g->enabled()) out.push_back(g);
+        if (ContentSizeFitter* f = ui.fitter; f && !f->IsDestroying() && f->enabled()) out.push_back(f);
+    }
+    for (Transform* child : t.children()) GatherLayout(*child, out);
+}
+
+}  // namespace
+
+void UiSystem::Install() {
+    UiState& s = U();
+    if (s.installed) return;
+    s.installed = true;
+    Application::AddHook(FramePhase::PreUpdate, [] { EventSystem::Process(); }, -100);
+    Application::AddHook(FramePhase::PostLateUpdate, [] { UpdateLayout(); }, 100);
+    Application::AddHook(FramePhase::Render, [] {
+        if (!Renderer::frameWanted()) return;  // headless: nothing looks at the draw list
+        Collect();
+        SubmitDraw();
+    }, RenderQueue::kDrawOrder - 10);
+    Application::AddHook(FramePhase::EndOfFrame, [] { U().lastViews = RenderQueue::views(); }, -1000);
+}
+
+void UiSystem::UpdateLayout() {
+    static std::vector<Behaviour*> layout;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : roots) {
+        PlaceRootCanvas(*c);
+        layout.clear();
+        GatherLayout(c->transform(), layout);
+        if (layout.empty()) continue;
+        for (int axis = 0; axis < 2; ++axis) {
+            for (auto it = layout.rbegin(); it != layout.rend(); ++it)
+                if (auto* g = dynamic_cast<LayoutGroup*>(*it)) g->CalculateLayoutInput(axis);
+            for (Behaviour* b : layout) {
+                if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->SetLayout(axis);
+                else static_cast<LayoutGroup*>(b)->SetLayout(axis);
+            }
+        }
+    }
+}
+
+void UiSystem::Collect() {
+    UiState& s = U();
+    s.batches.clear();
+    Collector col{s};
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : roots) {
+        size_t b = col.NewBatch(c, c->renderMode() == RenderMode::WorldSpace);
+        col.Walk(c->transform(), b, WalkState{}, true);
+    }
+    s.order.resize(s.batches.size());
+    for (size_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
+    std::stable_sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
+        const Batch& x = s.batches[a];
+        const Batch& y = s.batches[b];
+        if (x.world != y.world) return x.world;  // world-space canvases under the overlay ones
+        if (x.world && x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+        return x.sortingOrder < y.sortingOrder;
+    });
+    int n = 0;
+    for (const Batch& b : s.batches) n += static_cast<int>(b.entries.size());
+    s.graphicCount = n;
+}
+
+void UiSystem::SubmitDraw() {
+    UiState& s = U();
+    std::vector<DrawItem> items;
+    for (size_t bi : s.order) {
+        const Batch& b = s.batches[bi];
+        if (b.world && b.viewIndex < 0) continue;  // its camera draws nothing this frame
+        for (const Entry& e : b.entries) {
+            items.clear();
+            GraphicDraw d{e.corners, e.unitScale, e.alpha, e.clip, e.clipRect};
+            e.graphic->Populate(d, items);
+            for (DrawItem& item : items) {
+                if (item.color.a <= 0.0f) continue;
+                if (b.world) {
+                    item.sortingLayer = b.sortingLayer;
+                    item.sortingOrder = b.sortingOrder;
+                    RenderQueue::SubmitWorld(b.viewIndex, std::move(item));
+                } else {
+                    RenderQueue::SubmitOverlay(std::move(item));
+                }
+            }
+        }
+    }
+}
+
+void UiSystem::Raycast(Vector2 screen, std::vector<RaycastResult>& out) {
+    UiState& s = U();
+    out.clear();
+    int depth = 0;
+    for (auto it = s.order.rbegin(); it != s.order.rend(); ++it) {
+        Batch& b = s.batches[*it];
+        if (b.world && !b.view) {
+            depth += static_cast<int>(b.entries.size());
+            continue;
+        }
+        for (auto e = b.entries.rbegin(); e != b.entries.rend(); ++e, ++depth) {
+            Graphic* g = e->handle.Get();
+            if (!e->raycastable || !g || !g->raycastTarget() || !e->blocks || !g->isActiveAndEnabled()) continue;
+            if (e->clip && !e->clipRect.Contains(screen)) continue;
+            if (!InQuad(e->screen, screen)) continue;
+            RaycastResult r;
+            r.gameObject = &g->gameObject();
+            r.graphic = g;
+            r.sortingOrder = b.sortingOrder;
+            r.depth = -depth;
+            r.screenPosition = screen;
+            out.push_back(r);
+        }
+    }
+}
+
+std::optional<std::array<Vector2, 4>> UiSystem::ScreenQuad(const RectTransform& rt) {
+    Canvas* canvas = nullptr;
+    for (Transform* t = const_cast<RectTransform*>(&rt); t && !canvas; t = t->parent())
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) {
+                canvas = c;
+                break;
+            }
+    if (!canvas) return std::nullopt;
+    Canvas* root = canvas->rootCanvas();
+    const RenderView* view = nullptr;
+    if (root->renderMode() == RenderMode::WorldSpace) {
+        view = ViewFor(*root);
+        if (!view) return std::nullopt;
+    }
+    auto c = DrawOrderCorners(rt);
+    std::array<Vector2, 4> q;
+    for (size_t k = 0; k < 4; ++k) q[k] = Project(view, c[k]);
+    return q;
+}
+
+std::optional<Vector2> UiSystem::ScreenCenter(const RectTransform& rt) {
+    auto q = ScreenQuad(rt);
+    if (!q) return std::nullopt;
+    return ((*q)[0] + (*q)[1] + (*q)[2] + (*q)[3]) * 0.25f;
+}
+
+bool UiSystem::ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screen, Vector2& local) {
+    Canvas* canvas = nullptr;
+    for (Transform* t = const_cast<RectTransform*>(&rt); t && !canvas; t = t->parent())
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) {
+                canvas = c;
+                break;
+            }
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root || root->renderMode() != RenderMode::WorldSpace) {
+        Vector3 l = rt.InverseTransformPoint({screen.x, screen.y, rt.position().z});
+        local = {l.x, l.y};
+        return true;
+    }
+    const RenderView* view = ViewFor(*root);
+    if (!view) return false;
+    // Ray through the screen point, met with the rect's plane.
+    Matrix4x4 inv = view->worldToScreen.inverse();
+    Vector3 a = inv.MultiplyPoint({screen.x, screen.y, 0.0f});
+    Vector3 b = inv.MultiplyPoint({screen.x, screen.y, 1.0f});
+    Vector3 n = rt.forward();
+    Vector3 o = rt.position();
+    float denom = Vector3::Dot(b - a, n);
+    if (std::fabs(denom) < 1e-12f) return false;
+    float t = Vector3::Dot(o - a, n) / denom;
+    Vector3 hit = a + (b - a) * t;
+    local = rt.WorldToLocal(hit);
+    return true;
+}
+
+bool UiSystem::RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screen) {
+    auto q = ScreenQuad(rt);
+    return q && InQuad(*q, screen);
+}
+
+int UiSystem::collectedGraphicCount() { return U().graphicCount; }
+
+}  // namespace engine
