@@ -19,16 +19,17 @@ int RunWindow(const Options& options) {
     }
     engine::Renderer::SetBackend(std::move(window));
     engine::Application::SetTargetFrameRate(30);
-    // A bounded window run (--frames / --seconds) ends by itself.
+    // A bounded window run (--frames / --seconds) ends by itself: the last frame asks to quit
+    // before it is drawn, so it is still shown (and captured by a screenshot of the quit frame).
     int limitHook = 0;
     if (options.frames || options.seconds) {
         int frames = options.frames.value_or(0);
         double seconds = options.seconds.value_or(0.0);
-        limitHook = engine::Application::AddHook(engine::FramePhase::BeginFrame, [frames, seconds] {
+        limitHook = engine::Application::AddHook(engine::FramePhase::PostLateUpdate, [frames, seconds] {
             bool done = frames > 0 ? engine::Time::frameCount() >= frames
                                    : engine::Time::unscaledTimeAsDouble() >= seconds - 1e-9;
             if (done) engine::Application::Quit();
-        }, -100);
+        }, 1000);
     }
     int n = engine::Application::RunRealtime();
     if (limitHook) engine::Application::RemoveHook(limitHook);

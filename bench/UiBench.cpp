@@ -79,4 +79,21 @@ void BM_UiFrame500Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrame500Widgets)->Unit(benchmark::kMicrosecond);
 
+// The same canvas in a headless game frame: no pointer and nothing drawn, only layout.
+void BM_UiHeadlessIdleFrame500Widgets(benchmark::State& state) {
+    Application::Shutdown();
+    Screen::SetSize(540, 960);
+    Input::Reset();
+    EventSystem::Reset();
+    BuildCanvas();
+    UiSystem::UpdateLayout();
+    for (auto _ : state) {
+        EventSystem::Process();
+        UiSystem::UpdateLayout();
+        benchmark::DoNotOptimize(Renderer::frameWanted());
+    }
+    Application::Shutdown();
+}
+BENCHMARK(BM_UiHeadlessIdleFrame500Widgets)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -126,6 +126,23 @@ TEST_F(RenderTest, WorldItemsSortByViewLayerAndOrder) {
     RenderQueue::Clear();
 }
 
+TEST_F(RenderTest, WorldItemsGoThroughTheirViewAndStayInItsViewport) {
+    RenderQueue::Clear();
+    // 100 pixels per unit, origin at the screen centre, drawn in the left half of the screen only.
+    Matrix4x4 m = Matrix4x4::Translate({270, 480, 0}) * Matrix4x4::Scale({100, 100, 1});
+    int v = RenderQueue::SetView({ObjectId{9, 1}, 0, m, false, Color::black, {0, 0, 0.5f, 1}});
+    DrawItem quad;
+    quad.color = Color::yellow;
+    quad.corners = {Vector3{-1, -0.5f, 0}, Vector3{1, -0.5f, 0}, Vector3{1, 0.5f, 0}, Vector3{-1, 0.5f, 0}};
+    RenderQueue::SubmitWorld(v, quad);
+    auto s = Screenshot::RenderPixels(540, 960);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(Near(Pixel(s, 200, 480), Color32(Color::yellow)));
+    EXPECT_TRUE(Near(Pixel(s, 200, 560), Color32(SdlPainter::kBackground)));  // above the quad
+    EXPECT_TRUE(Near(Pixel(s, 340, 480), Color32(SdlPainter::kBackground)));  // right of the viewport
+    RenderQueue::Clear();
+}
+
 TEST_F(RenderTest, RichTextRunsAndWrapping) {
     TextBlock b = TextLayout::Layout("Gold <color=#FFD700>+120</color> and <color=red>less</color>", 20, Color::white,
                                      true, 0);

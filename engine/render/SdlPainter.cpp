@@ -109,10 +109,25 @@ void SdlPainter::Draw(const DrawItem& item, const RenderView* view) {
         pts[i][0] = p.x;
         pts[i][1] = static_cast<float>(height_) - p.y;  // screen space is y-up, SDL is y-down
     }
-    if (item.clip) {
-        SDL_Rect c{static_cast<int>(std::floor(item.clipRect.xMin())),
-                   static_cast<int>(std::floor(static_cast<float>(height_) - item.clipRect.yMax())),
-                   static_cast<int>(std::ceil(item.clipRect.width)), static_cast<int>(std::ceil(item.clipRect.height))};
+    // Clip to the item's mask and, for world items, to its camera's viewport (screen pixels, y up).
+    bool clip = item.clip;
+    Rect area = item.clipRect;
+    if (view && !(view->viewport == Rect{0, 0, 1, 1})) {
+        Rect vp{view->viewport.x * width_, view->viewport.y * height_, view->viewport.width * width_,
+                view->viewport.height * height_};
+        if (clip) {
+            float x0 = std::max(area.xMin(), vp.xMin()), y0 = std::max(area.yMin(), vp.yMin());
+            float x1 = std::min(area.xMax(), vp.xMax()), y1 = std::min(area.yMax(), vp.yMax());
+            area = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+        } else {
+            area = vp;
+        }
+        clip = true;
+    }
+    if (clip) {
+        SDL_Rect c{static_cast<int>(std::floor(area.xMin())),
+                   static_cast<int>(std::floor(static_cast<float>(height_) - area.yMax())),
+                   static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
         if (c.w <= 0 || c.h <= 0) return;
         SDL_RenderSetClipRect(r_, &c);
     } else {
@@ -186,12 +201,15 @@ SdlPainter::Tex* SdlPainter::SpriteTexture(const std::string& path, bool grey) {
 void SdlPainter::DrawSprite(const DrawItem& item, const float (*pts)[2]) {
     Color c = item.grey ? Grey(item.color) : item.color;
     Tex* tex = item.sprite.empty() ? nullptr : SpriteTexture(item.sprite, item.grey);
-    if (!item.sprite.empty() && (!tex || !tex->texture)) {
-        DrawPlaceholder(item, pts);
-        return;
-    }
-    // Radial fill: a fan from the centre, clockwise from the top.
+    bool placeholder = !item.sprite.empty() && (!tex || !tex->texture);
+    // Radial fill: a fan from the centre, clockwise from the top (in the placeholder's colour
+    // when the sprite has no art).
     if (item.radialFill < 1.0f) {
+        if (placeholder) {
+            Color p = PlaceholderColor(item.sprite) * item.color;
+            p.a = item.color.a;
+            c = item.grey ? Grey(p) : p;
+        }
         if (item.radialFill <= 0.0f) return;
         float cx = (pts[0][0] + pts[2][0]) / 2, cy = (pts[0][1] + pts[2][1]) / 2;
         float hx = std::fabs(pts[2][0] - pts[0][0]) / 2, hy = std::fabs(pts[2][1] - pts[0][1]) / 2;
@@ -206,6 +224,10 @@ void SdlPainter::DrawSprite(const DrawItem& item, const float (*pts)[2]) {
             poly.insert(poly.end(), {cx + dx * k * hx, cy + dy * k * hy});
         }
         FillPolygon(reinterpret_cast<const float(*)[2]>(poly.data()), static_cast<int>(poly.size() / 2), c);
+        return;
+    }
+    if (placeholder) {
+        DrawPlaceholder(item, pts);
         return;
     }
     if (!tex) {
@@ -318,7 +340,16 @@ void SdlPainter::DrawText(const DrawItem& item, const float (*pts)[2], float pix
     float boxW = x1 - x0, boxH = y1 - y0;
     Color opaque = item.color;
     opaque.a = 1.0f;  // tag colours keep their own alpha; the item's applies on top
-    TextBlock block = TextLayout::Layout(item.text, px, opaque, item.richText, item.wrap ? boxW : 0.0f);
+    float wrap = item.wrap ? boxW : 0.0f;
+    Color32 oc(opaque);
+    std::string key = std::to_string(px) + ':' + std::to_string(static_cast<int>(wrap * 4)) + ':' +
+                      std::to_string(oc.r) + ',' + std::to_string(oc.g) + ',' + std::to_string(oc.b) +
+                      (item.richText ? "r:" : "p:") + item.text;
+    auto cached = layouts_.find(key);
+    if (cached == layouts_.end())
+        cached = layouts_.emplace(key, CachedBlock{TextLayout::Layout(item.text, px, opaque, item.richText, wrap), 0}).first;
+    cached->second.lastUsed = frame_;
+    const TextBlock& block = cached->second.block;
     int a = static_cast<int>(item.alignment);
     float hAlign = (a % 3) * 0.5f, vAlign = (a / 3) * 0.5f;
     float y = y0 + (boxH - block.height) * vAlign;
@@ -340,6 +371,8 @@ void SdlPainter::DrawText(const DrawItem& item, const float (*pts)[2], float pix
 }
 
 void SdlPainter::Evict() {
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = frame_ - it->second.lastUsed > 120 ? layouts_.erase(it) : std::next(it);
     for (auto* cache : {&sprites_, &texts_})
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastUsed > 120) {

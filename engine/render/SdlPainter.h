@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/RenderQueue.h"
+#include "engine/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,6 +53,12 @@ private:
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Tex> sprites_;  // key: path + grey flag; null texture = no PNG
     std::unordered_map<std::string, Tex> texts_;
+    struct CachedBlock {
+        TextBlock block;
+        uint64_t lastUsed = 0;
+    };
+    // Laid-out texts by (text, size, colour, rich, wrap width): layout measures every word.
+    std::unordered_map<std::string, CachedBlock> layouts_;
 };
 
 }  // namespace engine

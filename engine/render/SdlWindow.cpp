@@ -32,6 +32,8 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
+SdlWindow* g_current = nullptr;
+
 int MapButton(uint8_t b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
 
 }  // namespace
@@ -58,6 +60,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     SDL_StartTextInput();
     w->SyncSize();
     SdlWindow* raw = w.get();
+    g_current = raw;
     w->hook_ = Application::AddHook(FramePhase::BeginFrame, [raw] { raw->PollEvents(); }, -10);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
@@ -66,7 +69,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     return w;
 }
 
+SdlWindow* SdlWindow::current() { return g_current; }
+
+int SdlWindow::AddEventFilter(std::function<bool(const SDL_Event&)> filter) {
+    filters_.emplace_back(nextId_, std::move(filter));
+    return nextId_++;
+}
+
+int SdlWindow::AddOverlay(std::function<void()> draw) {
+    overlays_.emplace_back(nextId_, std::move(draw));
+    return nextId_++;
+}
+
+void SdlWindow::Remove(int id) {
+    std::erase_if(filters_, [id](const auto& f) { return f.first == id; });
+    std::erase_if(overlays_, [id](const auto& o) { return o.first == id; });
+}
+
 SdlWindow::~SdlWindow() {
+    if (g_current == this) g_current = nullptr;
     if (hook_) Application::RemoveHook(hook_);
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -92,6 +113,9 @@ void SdlWindow::PollEvents() {
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        bool taken = false;
+        for (auto& [id, filter] : std::vector(filters_)) taken = filter(e) || taken;
+        if (taken && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
         switch (e.type) {
             case SDL_QUIT:
                 Application::Quit();
@@ -109,12 +133,13 @@ void SdlWindow::PollEvents() {
                     default: break;
                 }
                 break;
+            // A touch screen's first finger arrives as the mouse too (SDL synthesises it), which
+            // is what the game reads as the first touch.
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y));
+                Input::QueueMouseMove(toScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 Input::QueueMouseMove(toScreen(e.button.x, e.button.y));
                 if (int b = MapButton(e.button.button); b >= 0) Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
@@ -137,6 +162,7 @@ void SdlWindow::PollEvents() {
 void SdlWindow::DrawFrame() {
     if (minimized_) return;
     painter_->DrawQueue(Screen::width(), Screen::height());
+    for (auto& [id, draw] : std::vector(overlays_)) draw();
     SDL_RenderPresent(renderer_);
 }
 

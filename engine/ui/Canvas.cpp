@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ Canvas* ParentCanvas(const Canvas& c) {
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::allCanvases() { return Registry(); }
+
+void Canvas::ForceUpdateCanvases() { UiSystem::UpdateLayout(); }
 
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();

@@ -35,10 +35,13 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float f) { scaleFactor_ = f > 0.0f ? f : 1.0f; }
 
+    // Runs the layout pass now (sizes, layout groups, fitters) instead of at the end of the frame.
+    static void ForceUpdateCanvases();
     // Enabled canvases in creation order.
     static const std::vector<Canvas*>& allCanvases();
 
 protected:
+    void OnCloned(const CloneMap& map) override { worldCamera_ = map.Map(worldCamera_); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -47,6 +47,13 @@ public:
     void OnPointerClick(PointerEventData& e) override;
 
 protected:
+    void OnCloned(const CloneMap& map) override {
+        Selectable::OnCloned(map);
+        caption_ = map.Map(caption_);
+        captionImage_ = map.Map(captionImage_);
+        list_.Reset();  // an open list belongs to the original
+        blocker_.Reset();
+    }
     void OnDisable() override;
     void OnDestroy() override;
 

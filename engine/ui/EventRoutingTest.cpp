@@ -89,6 +89,49 @@ TEST_F(EventRoutingTest, RaycastTargetsGroupsAndRaycastersDecideWhatIsHit) {
     }
 }
 
+TEST_F(EventRoutingTest, LayerCanvasesUnderOneRootSortByTheirOwnOrder) {
+    // The panel manager's shape: layer canvases (override sorting) under the main canvas, shells
+    // (nested canvases without override) under them, a panel with a full-screen button in each.
+    Canvas* main = UiFactory::CreateCanvas("Canvas");
+    auto layer = [&](int n) {
+        GameObject* go = UiFactory::CreateObject("Layer_" + std::to_string(n), &main->transform());
+        Rt(go).Stretch();
+        auto* c = go->AddComponent<Canvas>();
+        c->SetOverrideSorting(true);
+        c->SetSortingOrder(n);
+        go->AddComponent<GraphicRaycaster>();
+        return go;
+    };
+    auto shell = [&](GameObject* layerGo, int& clicks) {
+        GameObject* go = UiFactory::CreateObject("Shell", &Rt(layerGo));
+        Rt(go).Stretch();
+        go->AddComponent<Canvas>();
+        go->AddComponent<GraphicRaycaster>();
+        Button* b = UiFactory::CreateButton("Panel", &Rt(go), "", {0, 0});
+        Rt(&b->gameObject()).Stretch();
+        b->onClick.Add([&clicks] { ++clicks; });
+        return go;
+    };
+    int clicks10 = 0, clicks4 = 0;
+    GameObject* shell10 = shell(layer(10), clicks10);  // made first, drawn on top
+    GameObject* shell4 = shell(layer(4), clicks4);
+    Frames(1);
+    Tap(kCenter);
+    EXPECT_EQ(clicks10, 1);
+    EXPECT_EQ(clicks4, 0);
+    // An exclusive panel above hides the one below by scale 0; here the top one is hidden.
+    shell10->transform().SetLocalScale(Vector3::zero);
+    Tap(kCenter);
+    EXPECT_EQ(clicks4, 1);
+    shell10->transform().SetLocalScale(Vector3::one);
+    // A shell whose raycaster is off takes no touches; the layer below gets them.
+    shell10->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    Tap(kCenter);
+    EXPECT_EQ(clicks4, 2);
+    EXPECT_EQ(clicks10, 1);
+    (void)shell4;
+}
+
 TEST_F(EventRoutingTest, MasksClipHitsAndReleasingElsewhereIsNoClick) {
     Canvas* canvas = UiFactory::CreateCanvas("Canvas");
     Image* viewport = Box("Viewport", &canvas->transform(), {0, 0}, {200, 200});
@@ -165,6 +208,23 @@ TEST_F(EventRoutingTest, DestroyedPressTargetsAreForgotten) {
     Frames(1);
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+
+    // Handlers that tear down what they are called on, or the event system's state.
+    Button* selfDestroying = UiFactory::CreateButton("Boom", &canvas->transform(), "", {400, 400});
+    Ref<GameObject> boom(&selfDestroying->gameObject());
+    selfDestroying->onPointerDown.Add([boom](PointerEventData&) { Object::DestroyImmediate(boom.Get()); });
+    Frames(1);
+    Tap({540, 960});
+    EXPECT_FALSE(boom);
+    Button* resetter = UiFactory::CreateButton("Reset", &canvas->transform(), "", {400, 400});
+    resetter->onClick.Add([&] {
+        ++clicks;
+        EventSystem::Reset();
+    });
+    Frames(1);
+    Tap({540, 960});
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(EventRoutingTest, WorldSpaceCanvasesAreHitThroughTheirCamera) {

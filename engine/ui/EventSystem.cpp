@@ -17,6 +17,8 @@ struct EsState {
     Ref<GameObject> selected;
     std::map<int, PointerEventData> pointers;
     std::vector<RaycastResult> hits;
+    bool processing = false;
+    bool resetAfter = false;
 };
 
 EsState& E() {
@@ -32,22 +34,25 @@ RaycastResult TopHit(Vector2 pos) {
 void HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
     GameObject* old = p.pointerEnter.Get();
     if (old == newEnter) return;
-    // Exit the old chain up to the common ancestor, enter the new one.
-    auto isAncestorOrSelf = [](GameObject* a, GameObject* b) {
-        for (Transform* t = b ? &b->transform() : nullptr; t; t = t->parent())
-            if (&t->gameObject() == a) return true;
-        return false;
+    // Exit the old chain up to the common ancestor, enter the new one. The chains are taken
+    // first, as handlers may destroy objects on them.
+    auto chain = [](GameObject* g) {
+        std::vector<Ref<GameObject>> c;
+        for (Transform* t = g ? &g->transform() : nullptr; t; t = t->parent()) c.emplace_back(&t->gameObject());
+        return c;
     };
-    for (Transform* t = old ? &old->transform() : nullptr; t; t = t->parent()) {
-        GameObject* g = &t->gameObject();
-        if (newEnter && isAncestorOrSelf(g, newEnter)) break;
-        Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
-    }
+    std::vector<Ref<GameObject>> oldChain = chain(old), newChain = chain(newEnter);
+    auto contains = [](const std::vector<Ref<GameObject>>& c, const Ref<GameObject>& g) {
+        return std::any_of(c.begin(), c.end(), [&](const Ref<GameObject>& x) { return x.id() == g.id(); });
+    };
     p.pointerEnter = newEnter;
-    for (Transform* t = newEnter ? &newEnter->transform() : nullptr; t; t = t->parent()) {
-        GameObject* g = &t->gameObject();
-        if (old && isAncestorOrSelf(g, old)) break;
-        Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
+    for (const Ref<GameObject>& g : oldChain) {
+        if (contains(newChain, g)) break;
+        Execute<IPointerExitHandler>(g.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
+    }
+    for (const Ref<GameObject>& g : newChain) {
+        if (contains(oldChain, g)) break;
+        Execute<IPointerEnterHandler>(g.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(p); });
     }
 }
 
@@ -59,22 +64,23 @@ void Press(PointerEventData& p, const Touch& t) {
     p.dragging = false;
     p.useDragThreshold = true;
     p.pointerPressRaycast = p.pointerCurrentRaycast;
-    GameObject* hit = p.pointerCurrentRaycast.gameObject.Get();
-    HandleEnterExit(p, hit);
+    // Handlers may destroy what was hit: look it up again after each step.
+    auto hit = [&p] { return p.pointerCurrentRaycast.gameObject.Get(); };
+    HandleEnterExit(p, hit());
 
     // Selection follows the press: the pressed selectable, or nothing.
-    GameObject* selectable = GetEventHandler<ISelectHandler>(hit);
+    GameObject* selectable = GetEventHandler<ISelectHandler>(hit());
     if (selectable != EventSystem::currentSelectedGameObject()) EventSystem::SetSelectedGameObject(selectable);
 
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
-    if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
+    Ref<GameObject> press = ExecuteHierarchy<IPointerDownHandler>(hit(), [&](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    if (!press) press = GetEventHandler<IPointerClickHandler>(hit());
     float now = Time::unscaledTime();
     if (press && press == p.pointerPress.Get() && now - p.clickTime < 0.3f) ++p.clickCount;
     else p.clickCount = 1;
     p.clickTime = now;
     p.pointerPress = press;
-    p.rawPointerPress = hit;
-    GameObject* drag = GetEventHandler<IDragHandler>(hit);
+    p.rawPointerPress = hit();
+    GameObject* drag = GetEventHandler<IDragHandler>(hit());
     p.pointerDrag = drag;
     if (drag)
         Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
@@ -109,11 +115,11 @@ void Release(PointerEventData& p, const Touch& t) {
     p.position = t.position;
     if (p.dragging && p.delta.sqrMagnitude() > 0.0f)
         if (GameObject* drag = p.pointerDrag.Get()) Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(p); });
-    GameObject* hit = p.pointerCurrentRaycast.gameObject.Get();
     if (GameObject* press = p.pointerPress.Get()) {
         Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
-        GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(hit);
-        if (p.eligibleForClick && clickTarget == press && t.phase == TouchPhase::Ended)
+        press = p.pointerPress.Get();  // still there after its pointer-up?
+        GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(p.pointerCurrentRaycast.gameObject.Get());
+        if (press && p.eligibleForClick && clickTarget == press && t.phase == TouchPhase::Ended)
             Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
     }
     if (p.dragging)
@@ -155,6 +161,10 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) {
 }
 
 void EventSystem::Reset() {
+    if (E().processing) {
+        E().resetAfter = true;  // a handler asked: the pointer being handled must stay valid
+        return;
+    }
     E().pointers.clear();
     E().selected.Reset();
 }
@@ -162,6 +172,17 @@ void EventSystem::Reset() {
 void EventSystem::Process() {
     EsState& s = E();
     if (!s.enabled) return;
+    s.processing = true;
+    struct Done {
+        EsState& s;
+        ~Done() {
+            s.processing = false;
+            if (s.resetAfter) {
+                s.resetAfter = false;
+                EventSystem::Reset();
+            }
+        }
+    } done{s};
     const std::vector<Touch>& touches = Input::touches();
     if (!touches.empty() || !s.pointers.empty()) {
         UiSystem::Collect();  // hit-test what is there now

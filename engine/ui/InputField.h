@@ -40,6 +40,12 @@ public:
     void OnUpdateSelected() override;
 
 protected:
+    void OnCloned(const CloneMap& map) override {
+        Selectable::OnCloned(map);
+        textComponent_ = map.Map(textComponent_);
+        placeholder_ = map.Map(placeholder_);
+        focused_ = false;
+    }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -83,12 +83,14 @@ GameObject* GetEventHandler(GameObject* go) {
     return FindHandler<Handler>(go, &owner) ? owner : nullptr;
 }
 
-// Sends to go only (no climbing). Returns whether a handler ran.
+// Sends to go only (no climbing). Returns whether a handler ran. A handler may destroy the
+// object: the walk stops there.
 template <class Handler, class Fn>
 bool Execute(GameObject* go, Fn&& fn) {
     if (!go || !go->activeInHierarchy()) return false;
     bool any = false;
-    for (int i = 0; i < go->componentCount(); ++i) {
+    Ref<GameObject> alive(go);
+    for (int i = 0; alive && i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAt(i);
         if (c->IsDestroying()) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;

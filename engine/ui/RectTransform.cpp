@@ -13,6 +13,15 @@
 
 namespace engine {
 
+RectTransform::RectTransform(const RectTransform& o)
+    : Transform(o),
+      anchorMin_(o.anchorMin_),
+      anchorMax_(o.anchorMax_),
+      pivot_(o.pivot_),
+      anchoredPosition_(o.anchoredPosition_),
+      sizeDelta_(o.sizeDelta_),
+      copied_(true) {}
+
 RectTransform* RectTransform::From(Transform* t) {
     return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
 }
@@ -105,6 +114,11 @@ void RectTransform::ApplyChildren() {
 
 void RectTransform::OnTransformChanged() {
     if (applying_) return;
+    if (copied_) {
+        copied_ = false;
+        Apply();  // the anchored values win over the original's local position
+        return;
+    }
     // Someone set the local position directly: the anchored position follows it.
     Vector3 lp = localPosition();
     anchoredPosition_ = parentRect() ? Vector2{lp.x, lp.y} - AnchorReference() : Vector2{lp.x, lp.y};

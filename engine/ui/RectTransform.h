@@ -43,7 +43,8 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    // A copy (Instantiate) keeps the anchored values and is placed against its new parent.
+    RectTransform(const RectTransform& o);
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
@@ -109,6 +110,7 @@ private:
     Rect lastRect_;
     bool placed_ = false;
     bool applying_ = false;
+    bool copied_ = false;  // the copy's first local-position change comes from the copier
 };
 
 }  // namespace engine

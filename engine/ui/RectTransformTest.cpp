@@ -104,6 +104,23 @@ TEST_F(RectLayoutTest, InsetFromEdgesAndReparentKeepsAnchoredPosition) {
     EXPECT_FLOAT_EQ(rt.localPosition().y, 500 - 15 - 15);  // top edge of the new parent, pivot centre
 }
 
+TEST_F(RectLayoutTest, CopiesKeepTheirAnchoredValuesUnderANewParent) {
+    RectTransform& parent = Parent();
+    RectTransform& rt = Rt(UiFactory::CreateObject("Corner", &parent));
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetPivot({1, 1});
+    rt.SetSizeDelta({50, 20});
+    rt.SetAnchoredPosition({-5, -5});
+    RectTransform& big = Rt(UiFactory::CreateObject("Big", nullptr));
+    big.SetSizeDelta({1000, 600});
+    GameObject* copy = Object::Instantiate(rt.gameObject(), &big);
+    RectTransform& c = Rt(copy);
+    EXPECT_EQ(c.anchoredPosition(), Vector2(-5, -5));
+    EXPECT_FLOAT_EQ(c.localPosition().x, 500 - 5);  // the new parent's top-right corner
+    EXPECT_FLOAT_EQ(c.localPosition().y, 300 - 5);
+    EXPECT_EQ(c.rect().size(), Vector2(50, 20));
+}
+
 TEST_F(RectLayoutTest, VerticalGroupPlacesChildrenAndFitterSizesContent) {
     RectTransform& parent = Parent();
     GameObject* col = UiFactory::CreateObject("Column", &parent);

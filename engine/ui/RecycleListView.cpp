@@ -145,6 +145,15 @@ void RecycleListView::Layout(bool rebindAll) {
     }
 }
 
+void RecycleListView::OnCloned(const CloneMap& map) {
+    scroll_ = map.Map(scroll_);
+    template_ = map.Map(template_);
+    // The copied content holds copies of the cells.
+    for (auto& [i, c] : shown_) c = map.Map(c);
+    for (Ref<RectTransform>& c : pool_) c = map.Map(c);
+    tweenTime_ = -1;
+}
+
 void RecycleListView::UpdateData(int count) {
     count_ = std::max(0, count);
     float maxPos = std::max(0.0f, contentLength() - viewLength());

@@ -48,6 +48,7 @@ public:
     int createdCellCount() const { return created_; }
 
 protected:
+    void OnCloned(const CloneMap& map) override;
     void LateUpdate() override;
 
 private:

@@ -99,4 +99,24 @@ TEST_F(RecycleListViewTest, ScrollToIndexCentresTheEntryAtOnceOrOverTime) {
     EXPECT_LE(list->createdCellCount(), 12);
 }
 
+TEST_F(RecycleListViewTest, RunsHorizontallyWithSeveralCellsAcross) {
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    list->cellSize = {200, 300};
+    list->spacing = {20, 10};
+    list->perLine = 3;  // three rows, filled column by column
+    list->UpdateData(100);
+    Frames(1);
+    // 600 px of view, 220 px a column: columns 0..2 show, 3 cells each.
+    EXPECT_EQ(list->visibleIndices().size(), 9u);
+    auto c4 = list->GetCell(4)->GetWorldCorners()[1];  // top-left of column 1, row 1
+    auto c0 = list->GetCell(0)->GetWorldCorners()[1];
+    EXPECT_FLOAT_EQ(c4.x - c0.x, 220);
+    EXPECT_FLOAT_EQ(c0.y - c4.y, 310);
+    list->ScrollToIndex(60);  // column 20
+    Frames(1);
+    ASSERT_NE(list->GetCell(60), nullptr);
+    EXPECT_NEAR((*UiSystem::ScreenCenter(*list->GetCell(60))).x, 540, 0.5f);
+}
+
 }  // namespace

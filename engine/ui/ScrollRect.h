@@ -60,6 +60,11 @@ public:
     void OnScroll(PointerEventData& e) override;
 
 protected:
+    void OnCloned(const CloneMap& map) override {
+        content_ = map.Map(content_);
+        viewport_ = map.Map(viewport_);
+        dragging_ = false;
+    }
     void LateUpdate() override;
     void OnDisable() override;
 

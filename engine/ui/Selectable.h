@@ -45,6 +45,7 @@ public:
     void OnDeselect() override {}
 
 protected:
+    void OnCloned(const CloneMap& map) override { target_ = map.Map(target_); }
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;

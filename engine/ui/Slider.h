@@ -40,6 +40,11 @@ public:
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
 protected:
+    void OnCloned(const CloneMap& map) override {
+        Selectable::OnCloned(map);
+        fill_ = map.Map(fill_);
+        handle_ = map.Map(handle_);
+    }
     void OnEnable() override;
 
 private:

@@ -22,8 +22,15 @@ void Toggle::SetGroup(ToggleGroup* g) {
     }
 }
 
+void Toggle::OnCloned(const CloneMap& map) {
+    Selectable::OnCloned(map);
+    graphic_ = map.Map(graphic_);
+    group_ = map.Map(group_);
+}
+
 void Toggle::OnEnable() {
     ShowMark();
+    if (ToggleGroup* g = group_.Get()) g->Register(*this);  // a copy joins its group here
     if (ToggleGroup* g = group_.Get(); g && isOn_) g->NotifyToggleOn(*this);
 }
 

@@ -23,6 +23,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
 
 protected:
+    void OnCloned(const CloneMap& map) override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -47,6 +48,11 @@ public:
     // Turns the others off (called when t turns on).
     void NotifyToggleOn(Toggle& t, bool notify = true);
     const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
+
+protected:
+    void OnCloned(const CloneMap& map) override {
+        for (Ref<Toggle>& t : toggles_) t = map.Map(t);
+    }
 
 private:
     friend class Toggle;

@@ -30,6 +30,7 @@ struct Entry {
     float unitScale;
     float alpha;
     bool blocks;
+    bool raycastable;  // its nearest canvas has an enabled GraphicRaycaster
     bool clip;
     Rect clipRect;
 };
@@ -41,7 +42,6 @@ struct Batch {
     const RenderView* view;
     int sortingOrder;
     int sortingLayer;
-    bool raycastable;
     size_t seq;
     std::vector<Entry> entries;
 };
@@ -119,6 +119,7 @@ bool HasRaycaster(const Canvas& c) {
 struct WalkState {
     float alpha = 1.0f;
     bool blocks = true;
+    bool raycastable = true;
     bool clip = false;
     Rect clipRect;
 };
@@ -138,7 +139,6 @@ struct Collector {
                 if (RenderQueue::views()[i].camera == b.view->camera) b.viewIndex = static_cast<int>(i);
         b.sortingOrder = canvas->effectiveSortingOrder();
         b.sortingLayer = canvas->sortingLayer();
-        b.raycastable = HasRaycaster(*canvas);
         b.seq = seq++;
         s.batches.push_back(std::move(b));
         return s.batches.size() - 1;
@@ -165,6 +165,7 @@ struct Collector {
             }
         }
         Mask* mask = ui.mask && !ui.mask->IsDestroying() && ui.mask->enabled() ? ui.mask : nullptr;
+        if (Canvas* cv = ui.canvas; cv && !cv->IsDestroying() && cv->enabled()) st.raycastable = HasRaycaster(*cv);
         if (Canvas* cv = ui.canvas; !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
             const RenderView* parentView = s.batches[batch].view;
             int parentViewIndex = s.batches[batch].viewIndex;
@@ -184,6 +185,7 @@ struct Collector {
             e.unitScale = t.lossyScale().y;
             e.alpha = st.alpha;
             e.blocks = st.blocks;
+            e.raycastable = st.raycastable;
             e.clip = st.clip;
             e.clipRect = st.clipRect;
             for (int k = 0; k < ng; ++k) {
@@ -326,13 +328,13 @@ void UiSystem::Raycast(Vector2 screen, std::vector<RaycastResult>& out) {
     int depth = 0;
     for (auto it = s.order.rbegin(); it != s.order.rend(); ++it) {
         Batch& b = s.batches[*it];
-        if (!b.raycastable || (b.world && !b.view)) {
+        if (b.world && !b.view) {
             depth += static_cast<int>(b.entries.size());
             continue;
         }
         for (auto e = b.entries.rbegin(); e != b.entries.rend(); ++e, ++depth) {
             Graphic* g = e->handle.Get();
-            if (!g || !g->raycastTarget() || !e->blocks || !g->isActiveAndEnabled()) continue;
+            if (!e->raycastable || !g || !g->raycastTarget() || !e->blocks || !g->isActiveAndEnabled()) continue;
             if (e->clip && !e->clipRect.Contains(screen)) continue;
             if (!InQuad(e->screen, screen)) continue;
             RaycastResult r;

@@ -214,4 +214,24 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextWithinItsRules) {
     EXPECT_TRUE(placeholder->enabled());
 }
 
+TEST_F(WidgetTest, CopiesOfWidgetsPointIntoTheCopy) {
+    auto* group = canvas->gameObject().AddComponent<ToggleGroup>();
+    Toggle* original = MakeToggle("T", {0, 0}, group, true);
+    Slider* slider = Box("S", &original->transform(), {0, 0}, {100, 10})->gameObject().AddComponent<Slider>();
+    Image* fill = Box("Fill", &slider->transform(), {0, 0}, {0, 0});
+    slider->SetFillRect(&fill->rectTransform());
+    GameObject* copyGo = Object::Instantiate(original->gameObject(), &canvas->transform());
+    auto* copy = copyGo->GetComponent<Toggle>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->targetGraphic().Get(), copyGo->GetComponent<Image>());
+    EXPECT_TRUE(copy->graphic()->transform().IsChildOf(copyGo->transform()));
+    EXPECT_EQ(copy->group(), group);  // outside the copied tree: shared
+    auto* copySlider = copyGo->GetComponentInChildren<Slider>();
+    EXPECT_TRUE(copySlider->fillRect()->IsChildOf(copySlider->transform()));
+    Frames(1);
+    // The copy joined the group and, being on, turned the original off.
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{copy});
+    EXPECT_FALSE(original->isOn());
+}
+
 }  // namespace

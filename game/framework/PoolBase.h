@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -29,13 +29,18 @@ public:
 
     T* Template() const { return template_.Get(); }
     std::size_t FreeCount() const { return freePool.size(); }
-    std::size_t UsedCount() const { return usedPool.size(); }
-    bool IsUsed(T* obj) const { return obj && usedPool.count(engine::Ref<T>(obj)) > 0; }
+    std::size_t UsedCount() const { return usedCount_; }
+    bool IsUsed(T* obj) const {
+        if (!obj) return false;
+        auto it = usedPool.find(obj->id());
+        return it != usedPool.end() && it->second;
+    }
 
     T* Spawn() {
         T* copy = nullptr;
         while (!freePool.empty() && !copy) {
             copy = freePool.front().Get();  // null when destroyed by other code meanwhile
+            if (!copy) usedPool.erase(freePool.front().id());
             freePool.pop_front();
         }
         if (!copy) {
@@ -43,18 +48,20 @@ public:
             if (!copy) return nullptr;
             freePool.pop_back();
         }
-        usedPool.insert(engine::Ref<T>(copy));
+        usedPool.insert_or_assign(copy->id(), true);
+        ++usedCount_;
         if (Spawned) Spawned(copy);
         return copy;
     }
 
     bool Recycle(T* obj) {
-        auto it = obj ? usedPool.find(engine::Ref<T>(obj)) : usedPool.end();
-        if (it == usedPool.end()) {
+        auto it = obj ? usedPool.find(obj->id()) : usedPool.end();
+        if (it == usedPool.end() || !it->second) {
             engine::Debug::LogError((obj ? obj->name() : std::string("null")) + " not belong to pool!");
             return false;
         }
-        usedPool.erase(it);
+        it->second = false;
+        --usedCount_;
         freePool.emplace_back(obj);
         if (Recycled) Recycled(obj);
         return true;
@@ -62,9 +69,14 @@ public:
 
     // The free copies, and with force the handed-out ones too. The template stays.
     void Destroy(bool force = false) {
-        if (force) {
-            for (const auto& r : usedPool) DestroyObject(r.Get());
-            usedPool.clear();
+        for (auto it = usedPool.begin(); it != usedPool.end();) {
+            if (it->second && !force) {
+                ++it;
+                continue;
+            }
+            if (it->second) --usedCount_;
+            DestroyObject(engine::Ref<T>::FromId(it->first).Get());
+            it = usedPool.erase(it);
         }
         for (const auto& r : freePool) DestroyObject(r.Get());
         freePool.clear();
@@ -73,7 +85,10 @@ public:
     void Destroy(T* obj, bool force = false) {
         (void)force;
         if (!obj) return;
-        usedPool.erase(engine::Ref<T>(obj));
+        if (auto it = usedPool.find(obj->id()); it != usedPool.end() && it->second) {
+            usedPool.erase(it);
+            --usedCount_;
+        }
         DestroyObject(obj);
     }
     // The scene object of one copy; no bookkeeping.
@@ -117,7 +132,10 @@ private:
     static engine::Transform& TransformOf(T& t) { return t.transform(); }
 
     std::deque<engine::Ref<T>> freePool;
-    std::unordered_set<engine::Ref<T>> usedPool;
+    // Every copy made, true while handed out. Entries stay when a copy comes back, so a warm
+    // spawn and recycle allocate nothing.
+    std::unordered_map<engine::ObjectId, bool> usedPool;
+    std::size_t usedCount_ = 0;
     engine::Ref<T> template_;
     engine::Ref<engine::Transform> parent_;
 };

@@ -54,30 +54,35 @@ engine::GameObject* ResourcesBuilder::GetGameObject(std::string_view path) {
     GameObjectPool* pool = CreatePool(path);
     if (!pool) return nullptr;
     engine::GameObject* copy = pool->Spawn();
-    if (copy) recorder[engine::Ref<engine::GameObject>(copy)] = pool;
+    if (copy) recorder.insert_or_assign(copy->id(), pool);
     return copy;
+}
+
+GameObjectPool* ResourcesBuilder::HandedOut(engine::GameObject* obj) {
+    auto it = recorder.find(obj->id());
+    if (it == recorder.end()) return nullptr;
+    if (!it->second->IsUsed(obj)) return nullptr;
+    return it->second;
 }
 
 void ResourcesBuilder::Recycle(engine::GameObject* obj) {
     if (!obj) return;
-    auto it = recorder.find(engine::Ref<engine::GameObject>(obj));
-    if (it == recorder.end()) {
+    GameObjectPool* pool = HandedOut(obj);
+    if (!pool) {
         engine::Object::Destroy(obj);
         return;
     }
-    GameObjectPool* pool = it->second;
-    recorder.erase(it);
     pool->Recycle(obj);
 }
 
 void ResourcesBuilder::Destroy(engine::GameObject* obj) {
     if (!obj) return;
-    auto it = recorder.find(engine::Ref<engine::GameObject>(obj));
-    if (it == recorder.end()) {
+    auto it = recorder.find(obj->id());
+    GameObjectPool* pool = HandedOut(obj);
+    if (!pool) {
         engine::Object::Destroy(obj);
         return;
     }
-    GameObjectPool* pool = it->second;
     recorder.erase(it);
     pool->Destroy(obj);
 }
@@ -105,7 +110,7 @@ void ResourcesBuilder::ExecuteRequest() {
         engine::GameObject* copy = nullptr;
         if (GameObjectPool* pool = CreatePool(info.path)) {
             copy = pool->Spawn();
-            if (copy) recorder[engine::Ref<engine::GameObject>(copy)] = pool;
+            if (copy) recorder.insert_or_assign(copy->id(), pool);
         }
         if (info.callback) info.callback(copy, info.args);
     }

@@ -65,11 +65,14 @@ private:
         engine::Ref<engine::GameObject> holder;
     };
     GameObjectPool* FindPool(std::string_view path);
+    // The pool of a copy that is handed out now, else null.
+    GameObjectPool* HandedOut(engine::GameObject* obj);
 
     std::list<RequestInfo> requestCall;
     std::unordered_map<std::uint32_t, std::list<RequestInfo>::iterator> seek;
     std::map<std::string, PathPool, std::less<>> pools;
-    std::unordered_map<engine::Ref<engine::GameObject>, GameObjectPool*> recorder;
+    // The pool of each copy ever handed out; whether it is out now is its pool's to say.
+    std::unordered_map<engine::ObjectId, GameObjectPool*> recorder;
     std::uint32_t unique = 0;
     engine::Ref<engine::GameObject> stash_;  // inactive: templates are built here without waking
 };

@@ -1,0 +1,115 @@
+// Cost of the framework runtime's hot paths: pooled spawning, timers, panel show and hide.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Templates.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/GameObjectPool.h"
+#include "framework/ResourcesBuilder.h"
+#include "framework/Timer.h"
+#include "framework/UIManager.h"
+
+// Counts heap allocations, to show what a warm call costs.
+static std::atomic<long> g_allocations{0};
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void Allocs(benchmark::State& state, long before) {
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_PoolSpawnRecycle(benchmark::State& state) {
+    engine::Application::Shutdown();
+    engine::GameObject* tpl = engine::GameObject::Create("Coin");
+    GameObjectPool pool;
+    pool.CreatePool(tpl, 4);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        engine::GameObject* g = pool.Spawn();
+        benchmark::DoNotOptimize(g);
+        pool.Recycle(g);
+    }
+    Allocs(state, before);
+    engine::Application::Shutdown();
+}
+BENCHMARK(BM_PoolSpawnRecycle);
+
+void BM_ResourcesBuilderGetRecycle(benchmark::State& state) {
+    engine::Application::Shutdown();
+    engine::Templates::Register("Effect/Bench", [](engine::GameObject& root) { root.SetName("Spark"); });
+    ResourcesBuilder& rb = ResourcesBuilder::Instance();
+    rb.Recycle(rb.GetGameObject("Effect/Bench"));
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        engine::GameObject* g = rb.GetGameObject("Effect/Bench");
+        benchmark::DoNotOptimize(g);
+        rb.Recycle(g);
+    }
+    Allocs(state, before);
+    engine::Application::Shutdown();
+    engine::Templates::Clear();
+}
+BENCHMARK(BM_ResourcesBuilderGetRecycle);
+
+// One frame with N pending timers of which a tenth fire (repeating).
+void BM_TimerFrame(benchmark::State& state) {
+    engine::Application::Shutdown();
+    const int n = static_cast<int>(state.range(0));
+    Timer& timer = Timer::Instance();
+    int calls = 0;
+    for (int i = 0; i < n; ++i)
+        timer.AddTimer(i % 10 == 0 ? 0.0f : 1.0e6f, 0, [&calls] { ++calls; });
+    engine::Application::Step(1.0f / 30.0f);
+    for (auto _ : state) engine::Application::Step(1.0f / 30.0f);
+    benchmark::DoNotOptimize(calls);
+    state.counters["calls_per_frame"] = static_cast<double>(calls) / static_cast<double>(state.iterations() + 1);
+    engine::Application::Shutdown();
+}
+BENCHMARK(BM_TimerFrame)->Arg(100)->Arg(1000);
+
+class BenchPanel : public BaseUI {};
+class BackPanel : public BaseUI {};
+
+void BM_PanelShowHide(benchmark::State& state) {
+    engine::Application::Shutdown();
+    engine::Templates::Register("UIBenchPanel", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<BenchPanel>();
+    });
+    engine::Templates::Register("UIBackPanel", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<BackPanel>();
+    });
+    engine::UiFactory::CreateCanvas("Canvas")->gameObject().AddComponent<UIManager>();
+    UIManager& m = UIManager::Instance();
+    m.Show("BenchPanel", 4);
+    m.Hide("BenchPanel");
+    // A few panels already showing, as in play.
+    for (int layer : {2, 3, 30}) m.Show("BackPanel", layer, false, false, false);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        BaseUI* p = m.Show("BenchPanel", 8, true, true, true);
+        benchmark::DoNotOptimize(p);
+        m.Hide(p);
+    }
+    Allocs(state, before);
+    engine::Application::Shutdown();
+    engine::Templates::Clear();
+}
+BENCHMARK(BM_PanelShowHide);
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// What a production line needs to know of its miner: copied out of the miner table, plus the
+// output of the line level that employs it.
+#include <cstdint>
+#include <string>
+
+struct MinerData {
+    std::int32_t id = 0;  // the MinerCfg id
+    std::string res;      // resource path of the miner
+    std::string icon;
+    float speed = 0.0f;
+    std::int32_t life = 0;
+    float workSpeed = 0.0f;
+    double output = 0.0;  // miner output of a line level; 0 unless a line level supplies it
+};
