@@ -106,6 +106,20 @@ std::vector<TaskData> TaskManager::ToList(const std::vector<std::shared_ptr<Task
     return out;
 }
 
+bool TaskManager::ReadTaskEvent(const std::vector<std::any>& args, ::TaskType& type, std::int32_t& amount) {
+    const auto* kind = args.empty() ? nullptr : std::any_cast<::TaskType>(&args[0]);
+    if (!kind) {
+        Log::Error("TaskEvent缺少任务类型");
+        return false;
+    }
+    type = *kind;
+    amount = 1;
+    if (args.size() > 1) {
+        if (const auto* n = std::any_cast<std::int32_t>(&args[1])) amount = *n;
+    }
+    return true;
+}
+
 void TaskManager::AddTaskData(::TaskType type, std::int32_t amount) {
     if (auto it = taskGroup.find(type); it != taskGroup.end()) {
         for (const auto& task : it->second) {

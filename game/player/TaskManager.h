@@ -2,6 +2,7 @@
 // Daily tasks and achievements, fed by the TaskEvent messages the world hands over. Daily tasks
 // are picked on the first start of a day and claimed once; achievements climb through stages
 // whose targets are running totals. Progress is saved at every change. Main thread only.
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     };
 
     void AddTaskData(::TaskType type, std::int32_t amount);
+    // The kind and amount a TaskEvent message carries: [0] the kind, [1] the amount when present
+    // (1 otherwise). False (logged) for a message without a kind.
+    static bool ReadTaskEvent(const std::vector<std::any>& args, ::TaskType& type, std::int32_t& amount);
     void ComplateTask(std::int32_t id);
     bool HasDailyComplate() const { return (hasComplate & 2) != 0; }
     bool HasAchievementComplate() const { return (hasComplate & 4) != 0; }

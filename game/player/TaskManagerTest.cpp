@@ -108,4 +108,17 @@ TEST_F(TaskTest, DailyTaskClaimAndFlags) {
     EXPECT_EQ(Task(1).TaskCount(), 10);
 }
 
+TEST(TaskEventTest, KindAndAmountOfTheMessage) {
+    TaskType type{};
+    std::int32_t amount = 0;
+    ASSERT_TRUE(TaskManager::ReadTaskEvent({std::any(TaskType::KillEnime), std::any(3)}, type, amount));
+    EXPECT_EQ(type, TaskType::KillEnime);
+    EXPECT_EQ(amount, 3);
+    ASSERT_TRUE(TaskManager::ReadTaskEvent({std::any(TaskType::PassLevel)}, type, amount));
+    EXPECT_EQ(type, TaskType::PassLevel);
+    EXPECT_EQ(amount, 1);
+    EXPECT_FALSE(TaskManager::ReadTaskEvent({}, type, amount));
+    EXPECT_FALSE(TaskManager::ReadTaskEvent({std::any(3)}, type, amount));
+}
+
 } // namespace
