@@ -14,6 +14,10 @@ public:
     engine::Text* Text() const { return text.Get(); }
 
 protected:
+    void OnCloned(const engine::CloneMap& map) override {
+        engine::Button::OnCloned(map);
+        text = map.Map(text);
+    }
     // After the toolkit's own transition: the label follows the disabled state.
     void LateUpdate() override;
 };

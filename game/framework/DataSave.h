@@ -210,10 +210,7 @@ public:
         detail::Writer tag;
         Begin(tag, detail::Signature<std::string>());
         detail::Codec<std::string>::Write(tag, TagOf<T>());
-        detail::Writer body;
-        Begin(body, detail::Signature<T>());
-        detail::Codec<T>::Write(body, data);
-        return WriteFiles(name, TagOf<T>(), tag.bytes, body.bytes);
+        return WriteFiles(name, TagOf<T>(), tag.bytes, ToBytes(data));
     }
 
     // The stored object, or nothing: no tag file (quiet), a missing data file ("Doesn't Exit:"
@@ -222,7 +219,14 @@ public:
     static std::optional<T> Load(std::string_view name) {
         std::optional<std::vector<std::uint8_t>> bytes = ReadData(name);
         if (!bytes) return std::nullopt;
-        detail::Reader r(*bytes);
+        return FromBytes<T>(*bytes, name);
+    }
+
+    // The value a data file's bytes hold, or nothing (logged under name) when they are damaged
+    // or hold another type.
+    template <class T>
+    static std::optional<T> FromBytes(const std::vector<std::uint8_t>& bytes, std::string_view name) {
+        detail::Reader r(bytes);
         if (!Expect(r, detail::Signature<T>(), name)) return std::nullopt;
         T value{};
         detail::Codec<T>::Read(r, value);
@@ -231,6 +235,13 @@ public:
             return std::nullopt;
         }
         return value;
+    }
+    template <class T>
+    static std::vector<std::uint8_t> ToBytes(const T& data) {
+        detail::Writer body;
+        Begin(body, detail::Signature<T>());
+        detail::Codec<T>::Write(body, data);
+        return std::move(body.bytes);
     }
 
     static bool Exit(std::string_view name);

@@ -48,6 +48,10 @@ protected:
     GameScene() = default;
     GameScene(const GameScene&) = default;
     void Update() override;
+    void OnCloned(const engine::CloneMap& map) override {
+        m_ground = map.Map(m_ground);
+        m_creatureNode = map.Map(m_creatureNode);
+    }
 
     engine::Ref<engine::Transform> m_creatureNode;
     bool m_alive = false;

@@ -16,4 +16,9 @@ public:
 
 protected:
     void OnShow(const std::any& arg) override;
+    void OnCloned(const engine::CloneMap& map) override {
+        BaseUI::OnCloned(map);
+        name = map.Map(name);
+        pw = map.Map(pw);
+    }
 };

@@ -25,6 +25,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnCloned(const engine::CloneMap& map) override {
+        BaseUI::OnCloned(map);
+        tip = map.Map(tip);
+        for (auto& item : list) item = map.Map(item);
+    }
 
 private:
     std::vector<engine::Ref<engine::GameObject>> list;

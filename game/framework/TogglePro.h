@@ -23,6 +23,7 @@ public:
 protected:
     void Awake() override;
     void OnCloned(const engine::CloneMap& map) override {
+        engine::Toggle::OnCloned(map);
         _true = map.Map(_true);
         _false = map.Map(_false);
     }

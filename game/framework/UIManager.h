@@ -123,5 +123,4 @@ private:
     UObjectPool<engine::Canvas> shellPool;
     engine::Ref<engine::Canvas> mainCanvas;
     engine::Ref<engine::RectTransform> maskLayer;
-    std::vector<UIInfo> temp;
 };

@@ -280,3 +280,31 @@ TEST_F(UIManagerTest, DestroyAndHideOfPanelsThatAreNotShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+class UIManagerOnDemandTest : public mktest::UiTest {
+protected:
+    void TearDown() override {
+        engine::Templates::Clear();
+        UiTest::TearDown();
+    }
+};
+
+TEST_F(UIManagerOnDemandTest, AManagerMadeOnDemandIsItsOwnRootCanvas) {
+    engine::Templates::Register("UIPanelA", [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<PanelA>();
+    });
+    UIManager& m = UIManager::Instance();
+    EXPECT_EQ(m.gameObject().name(), "UIManager");
+    ASSERT_NE(m.MainCanvas(), nullptr);
+    EXPECT_NE(engine::RectTransform::From(&m.transform()), nullptr);
+    BaseUI* a = m.Show("PanelA");
+    ASSERT_NE(a, nullptr);
+    Frames(1);
+    EXPECT_TRUE(a->isActiveAndEnabled());
+    EXPECT_EQ(a->transform().parent()->parent(), &m.LayerCanvas(4)->transform());
+}
+
+}  // namespace
