@@ -61,6 +61,18 @@ void BM_HeroAttributes(benchmark::State& state) {
 }
 BENCHMARK(BM_HeroAttributes);
 
+// What a production line reads when it spawns a miner.
+void BM_SummonerMinerData(benchmark::State& state) {
+    GameDataHelp& h = Help();
+    int line = 1, lv = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(h.GetSummonerMinerData(line, lv));
+        line = line % h.LineCount() + 1;
+        lv = lv % 50 + 1;
+    }
+}
+BENCHMARK(BM_SummonerMinerData);
+
 void BM_GetString(benchmark::State& state) {
     static DezureduzE::ConfigMgr mgr;
     engine::GameObject* go = engine::GameObject::Create("Localization");

@@ -183,6 +183,7 @@ bool GameDataHelp::IsLoadHero(int id, int index) const {
 MinerData GameDataHelp::GetMinerData(int id) const {
     MinerData data;
     if (const auto cfg = GetMinerConfig(id)) {
+        data.source = cfg;
         data.id = cfg->id();
         data.res = cfg->res();
         data.icon = cfg->icon();
