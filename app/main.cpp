@@ -18,11 +18,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/Resources.h"
+#include "engine/io/DataFolder.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/io/DataFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -147,23 +147,41 @@ void SaveStore::LogBadValue(std::string_view key) const {
 std::string SaveStore::Serialize() const { return Serialize(entries_); }
 
 std::string SaveStore::Serialize(const Entries& entries) {
-    Json keys = Json::object();
+    // Written entry by entry (one key a line) instead of through a copy of the whole tree:
+    // the autosave runs every few seconds.
+    bool replaced = false;
+    auto text = [&replaced](const Json& j) {
+        try {
+            return j.dump();
+        } catch (const Json::type_error&) {
+            // Text that is not UTF-8 has no JSON form; keep the rest of the save rather than nothing.
+            replaced = true;
+            return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    };
+    std::string out;
+    out.reserve(64 + entries.size() * 64);
+    out += "{\n\t\"";
+    out += kVersionMember;
+    out += "\": ";
+    out += std::to_string(kFormatVersion);
+    out += ",\n\t\"";
+    out += kKeysMember;
+    out += "\": {";
+    bool first = true;
     for (const auto& [k, e] : entries) {
-        Json item = Json::object();
-        item["type"] = SaveKindName(e.kind);
-        item["value"] = e.value;
-        keys[k] = std::move(item);
+        out += first ? "\n\t\t" : ",\n\t\t";
+        first = false;
+        out += text(Json(k));
+        out += ": {\"type\": \"";
+        out += SaveKindName(e.kind);
+        out += "\", \"value\": ";
+        out += text(e.value);
+        out += '}';
     }
-    Json root = Json::object();
-    root[kVersionMember] = kFormatVersion;
-    root[kKeysMember] = std::move(keys);
-    try {
-        return root.dump(1, '\t');
-    } catch (const Json::type_error&) {
-        // Text that is not UTF-8 has no JSON form; keep the rest of the save rather than nothing.
-        Debug::LogWarning("save holds text that is not UTF-8; invalid bytes written as U+FFFD");
-        return root.dump(1, '\t', false, Json::error_handler_t::replace);
-    }
+    out += first ? "}\n}\n" : "\n\t}\n}\n";
+    if (replaced) Debug::LogWarning("save holds text that is not UTF-8; invalid bytes written as U+FFFD");
+    return out;
 }
 
 std::optional<SaveStore::Entries> SaveStore::Parse(std::string_view bytes, std::string& error) {

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 
 LogHelp::~LogHelp() { OnDisable(); }
 
@@ -15,6 +17,15 @@ void LogHelp::OnEnable() {
                                                                   : LogType::Log;
         Receive(text, {}, type);
     });
+}
+
+void LogHelp::Update() {
+    // Exactly a double click: a third click does not toggle again.
+    if (engine::Input::GetMouseButtonDown(0) && engine::Input::clickCount() == 2) OnDoubleClick();
+    if (isDrawGUI && engine::Input::GetMouseButtonUp(0)) {
+        const engine::Vector3 p = engine::Input::mousePosition();
+        OnPrimaryRelease(p.x, static_cast<float>(engine::Screen::height()) - p.y);
+    }
 }
 
 void LogHelp::OnDisable() {

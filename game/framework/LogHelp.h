@@ -14,8 +14,8 @@
 #include "engine/core/Behaviour.h"
 #include "framework/Log.h"
 
-// The back-end feeds it input (OnDoubleClick, OnPrimaryRelease) and calls OnGUI each interface
-// pass; there is no other code that creates it.
+// It reads the pointer each frame (a double click toggles it, a release selects) and the window
+// back-end calls OnGUI each interface pass; no code of the game creates it.
 class LogHelp : public engine::Behaviour {
 public:
     struct LabelRect {
@@ -51,7 +51,8 @@ public:
     // A message of the engine log; only Log and Error messages are kept.
     void Receive(std::string_view condition, std::string_view stackTrace, LogType type);
 
-    // Input: a double click toggles the console; a release of the primary button selects.
+    // Input: a double click toggles the console; a release of the primary button selects
+    // (screen y measured from the top).
     void OnDoubleClick() { isDrawGUI = !isDrawGUI; }
     void OnPrimaryRelease(float x, float y);
 
@@ -77,6 +78,10 @@ public:
 
     std::mutex& Mutex() { return mutex_; }
 
+protected:
+    void Update() override;
+
+public:
     int showType = kAll;
     bool isDrawGUI = false;
     float scrollX = 0, scrollY = 0;

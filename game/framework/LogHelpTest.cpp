@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiTestFixture.h"
 
 namespace {
 class LogHelpTest : public mktest::EngineTest {
@@ -77,4 +78,29 @@ TEST_F(LogHelpTest, DoubleClickTogglesAndATapSelectsTheNewestHit) {
     help.OnPrimaryRelease(500, 5);
     EXPECT_FALSE(help.select);
     EXPECT_EQ(LogHelp::ColourOf(LogType::Error), (LogHelp::Colour{1, 0, 0, 1}));
+}
+
+namespace {
+class LogHelpInputTest : public mktest::UiTest {};
+} // namespace
+
+TEST_F(LogHelpInputTest, DoubleClickOpensAndAReleaseSelectsUnderThePointer) {
+    LogHelp& help = *engine::GameObject::Create("console")->AddComponent<LogHelp>();
+    help.SetEnabled(false); // keep the list to what the test puts in
+    help.Receive("only", "", LogType::Log);
+    help.logShowMsg[0].rect = {0, 0, 400, 30}; // top strip of the screen
+    help.SetEnabled(true);
+    Frames(1);
+    engine::Input::QueueMouseMove({10, 1920 - 10}); // 10 px below the top
+    engine::Input::QueueMouseButton(0, true);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(2);
+    EXPECT_FALSE(help.isDrawGUI);
+    engine::Input::QueueMouseButton(0, true); // second click: open
+    Frames(1);
+    EXPECT_TRUE(help.isDrawGUI);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(1);
+    ASSERT_TRUE(help.select);
+    EXPECT_EQ(*help.select, 0u);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/DezureduzEUtil.h"
 #include "framework/GameHelp.h"
 #include "framework/GameObjectUtility.h"
@@ -151,4 +152,27 @@ TEST_F(SceneHelpersTest, RandomPosLiesOnTheTopFace) {
         EXPECT_LE(p.z, 8.0f);
         EXPECT_FLOAT_EQ(p.y, 1.0f);
     }
+}
+
+TEST_F(SceneHelpersTest, NormalizeStretchesALayoutRectOverItsParent) {
+    auto* panel = GameObject::Create("panel");
+    auto* prt = panel->AddComponent<RectTransform>();
+    prt->SetSizeDelta({200, 100});
+    auto* child = GameObject::Create("child", &panel->transform());
+    auto* crt = child->AddComponent<RectTransform>();
+    crt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    crt->SetSizeDelta({30, 40});
+    crt->SetAnchoredPosition({7, 9});
+    crt->SetPivot({0, 1});
+    Util::Normalize(*child);
+    EXPECT_EQ(crt->anchorMin(), Vector2(0, 0));
+    EXPECT_EQ(crt->anchorMax(), Vector2(1, 1));
+    EXPECT_EQ(crt->pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(crt->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(crt->size(), Vector2(200, 100));
+
+    // A plain transform keeps whatever else it has: nothing but position, rotation, scale.
+    b->transform().SetLocalPosition({1, 1, 1});
+    Util::Normalize(b->transform());
+    EXPECT_EQ(b->transform().localPosition(), Vector3(0, 0, 0));
 }

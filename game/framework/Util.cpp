@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/TextFormat.h"
 
 namespace {
@@ -96,8 +97,18 @@ void Util::Normalize(engine::Transform& t) {
     t.SetLocalPosition(engine::Vector3(0, 0, 0));
     t.SetLocalRotation(engine::Quaternion::identity);
     t.SetLocalScale(engine::Vector3(1, 1, 1));
-    // TODO(ui): layout rectangles also stretch over their parent (anchors 0..1, offsets 0,
-    // pivot 0.5) once engine/ui's RectTransform is in.
+    // A layout rectangle also fills its parent exactly.
+    if (engine::RectTransform* rt = engine::RectTransform::From(&t)) {
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetAnchoredPosition({0, 0});
+        const engine::Vector3 lp = rt->localPosition();
+        rt->SetLocalPosition({lp.x, lp.y, 0}); // the anchored 3D position's depth
+        rt->SetOffsetMin({0, 0});
+        rt->SetOffsetMax({0, 0});
+        rt->SetSizeDelta({0, 0});
+        rt->SetPivot({0.5f, 0.5f});
+    }
 }
 
 engine::Vector3 Util::GetRandomPos(const engine::Bounds& worldBounds, const engine::Transform& collider) {

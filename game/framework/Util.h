@@ -52,7 +52,8 @@ public:
     static std::vector<engine::Transform*> FindAllChild(engine::Transform& t, std::string_view name);
     // All objects of the subtree with that name, depth first, not looking below a match.
     static std::vector<engine::Transform*> GetAllChild(engine::Transform& t, std::string_view name);
-    // Back to the origin of the parent: position 0, no rotation, scale 1.
+    // Back to the origin of the parent: position 0, no rotation, scale 1; a layout rectangle
+    // is also stretched over its parent (anchors 0..1, offsets 0, pivot 0.5).
     static void Normalize(engine::Transform& t);
     static void Normalize(engine::GameObject& go) { Normalize(go.transform()); }
     // A random point on the top face of a box collider, given its world bounds and its
