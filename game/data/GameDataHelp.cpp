@@ -53,10 +53,10 @@ GameDataHelp::GameDataHelp(ConfigMgr& mgr) {
     } catch (const ConfigLoadError& e) {
         // The manager has logged the fault itself; say what it costs.
         Log::Error(std::string("GameConfig读取失败,所有配置查询将返回空: ") + e.what());
-        gameConfig = nullptr;
+        return;
     }
     if (!gameConfig) {
-        Log::Error("GameConfig不存在id为1的配置");
+        Log::Error("GameConfig不存在id为1的配置,所有配置查询将返回空");
         return;
     }
     lineCount = static_cast<int>(gameConfig->produceLine().size());
@@ -183,6 +183,7 @@ bool GameDataHelp::IsLoadHero(int id, int index) const {
 MinerData GameDataHelp::GetMinerData(int id) const {
     MinerData data;
     if (const auto cfg = GetMinerConfig(id)) {
+        data.source = cfg;
         data.id = cfg->id();
         data.res = cfg->res();
         data.icon = cfg->icon();

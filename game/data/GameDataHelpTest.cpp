@@ -289,3 +289,41 @@ TEST_F(GameDataHelpTest, BrokenRootRecordGivesEmptyAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped tables keep what the look-ups rely on.
+TEST(GameDataHelpShipped, TablesFitTheLookUps) {
+    ErrorCapture::Get().Clear();
+    ConfigMgr mgr;
+    GameDataHelp h(mgr);
+    ASSERT_NE(h.GameConfig(), nullptr);
+    for (int type = 1; type <= h.GetBattlefieldSkillNum(); ++type) {
+        ASSERT_GE(h.GetBattlefieldSkillMaxLevel(type), 1) << type;
+        for (int lv = 1; lv <= h.GetBattlefieldSkillMaxLevel(type); ++lv) EXPECT_EQ(h.GetBattlefieldSkillConfig(type, lv)->type(), type);
+    }
+    for (int id = 1; id <= h.GetBattlefieldTowerNum(); ++id) EXPECT_EQ(h.GetBattlefieldTowerConfig(id, 1)->type(), id);
+    for (int g = 1; g <= h.GetCreateGourpNum(); ++g) {
+        const auto group = h.GetCreateConfig(g);
+        EXPECT_EQ(group->id(), g);
+        EXPECT_GE(group->formationID(), 1);
+        EXPECT_LE(group->formationID(), 4);  // the first scene defines four
+        for (int monster : group->monsterIds()) {
+            const auto m = h.GetMonsterConfig(monster);
+            ASSERT_NE(m, nullptr) << monster;
+            if (m->type() != 1) {
+                EXPECT_LT(h.GetHp(m->baseHP(), 4000), INT_MAX) << monster;
+            }
+        }
+    }
+    for (const auto& hero : h.GetHeroConfigs()) {
+        EXPECT_GT(h.GetHeroAtk(hero->id(), 1, hero->baseStar()), 0) << hero->id();
+        EXPECT_GT(h.GetHeroHp(hero->id(), h.GetHeroMaxLevel(hero->id()), h.GetHeroStarMax(hero->id())), 0) << hero->id();
+        EXPECT_NE(h.GetHeroSkillConfig(hero->id(), 1, hero->baseStar()), nullptr) << hero->id();
+    }
+    EXPECT_EQ(h.GetBattlefieldPosNum(h.GetBattlefieldMaxLevel()), h.GetBattlefieldMaxPosNum());
+    EXPECT_EQ(h.GetCheckpointConfig(h.GetMaxCheckpoint() + 100)->id(), h.GetMaxCheckpoint());
+    EXPECT_TRUE(ErrorCapture::Get().Lines().empty()) << ErrorCapture::Get().Lines().front();
+}
+
+}  // namespace

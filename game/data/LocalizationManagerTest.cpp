@@ -13,6 +13,9 @@
 #include "data/DataSetTestSupport.h"
 #include "data/ExcelLocalizationLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "framework/NumberConvert.h"
@@ -262,6 +265,42 @@ TEST_F(LocalizationManagerTest, NumberUnitsComeFromTheTexts) {
     Start();
     EXPECT_EQ(NumberConvert::ConvertNumberToUnit(12345), "12.35K");
     EXPECT_EQ(NumberConvert::ConvertNumberToUnit(999), "999");
+}
+
+}  // namespace
+
+namespace {
+
+// The first scene's shipped language map, and bad entries of a map skipped one by one.
+TEST_F(LocalizationManagerTest, SceneValuesGiveTheLanguageMap) {
+    env.Set("LANG", "zh_TW.UTF-8");
+    LocalizationManager* placed = nullptr;
+    engine::SceneManager::Register("SampleScene", [&](engine::Scene) {
+        placed = engine::GameObject::Create("Localization")->AddComponent<LocalizationManager>();
+    });
+    engine::SceneManager::LoadScene("SampleScene");
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->languageMap.size(), 15u);
+    EXPECT_EQ(placed->Current(), Language::ZH_TW);
+    EXPECT_EQ(placed->language, Language::EN);
+    const auto languages = placed->GetLanguages();
+    ASSERT_FALSE(languages.empty());
+    EXPECT_EQ(languages[0], (std::pair<std::string, Language>{"简体中文", Language::ZH_CN}));
+
+    LocalizationManager& m = *placed;
+    m.Apply(nlohmann::json::parse(R"({"language": 7, "test": "XX", "languageMap": [
+        {"systemLanguage": "Thai", "useLanguage": "TH", "info": "ไทย"},
+        {"systemLanguage": "Klingon", "useLanguage": "EN"},
+        {"systemLanguage": "German", "useLanguage": 99},
+        "nonsense",
+        {"systemLanguage": "German", "useLanguage": 5}]})"));
+    EXPECT_EQ(m.language, Language::JA);
+    EXPECT_EQ(m.test, Language::EN);  // unknown name: logged, kept
+    ASSERT_EQ(m.languageMap.size(), 2u);
+    EXPECT_EQ(m.languageMap[1].systemLanguage, SystemLanguage::German);
+    EXPECT_EQ(m.languageMap[1].useLanguage, Language::DE);
+    EXPECT_EQ(m.languageMap[1].info, "");
+    EXPECT_EQ(ErrorCapture::Get().Lines().size(), 4u);
 }
 
 }  // namespace
