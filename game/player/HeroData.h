@@ -16,6 +16,9 @@ public:
     std::int32_t hp = std::numeric_limits<std::int32_t>::max(); // max = full
     std::int32_t reviveTime = 0; // game timestamp: dead until this second
 
+    // Dead up to and including the second reviveTime.
+    bool IsDead(std::int32_t now) const { return reviveTime >= now; }
+
     bool operator==(const HeroData&) const = default;
 };
 

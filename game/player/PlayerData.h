@@ -25,6 +25,7 @@
 #include "player/BigInteger.h"
 #include "player/DateTime.h"
 #include "player/HeroData.h"
+#include "player/RandomName.h"
 #include "player/TaskData.h"
 
 namespace engine {
@@ -415,6 +416,10 @@ public:
     void AddDollarEveUsetime(std::int32_t amount);
     std::int32_t GetBuyPreRegReward() const;
     void SetBuyPreRegReward();
+
+    // ---- leaderboard ------------------------------------------------------------------------
+    // A fresh simulated board of 100 rows (positions 0..99, random names and scores); not saved.
+    static std::vector<RankData> GetRankData();
 
     // The key of one object of a family: the family text followed by the number or text id.
     static std::string KeyOf(std::string_view family, std::int64_t id);

@@ -1,0 +1,85 @@
+// The progression work that runs often: a surviving hit on a battle hero saves the roster, a
+// monster kill is a task event, a kill rolls a drop, and the red-dot check walks every castle
+// skill, turret and hero. All on the shipped tables, with every hero owned.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "data/ConfigAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
+#include "player/HeroDataManager.h"
+#include "player/ItemHelp.h"
+#include "player/PlayerData.h"
+#include "player/RedDotManager.h"
+#include "player/TaskManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Setup() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const fs::path dir = fs::temp_directory_path() / ("minekeep_progressbench_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(fs::temp_directory_path() / ("minekeep_progressbench_" + std::to_string(::getpid())), ec);
+    });
+    engine::DataFolder::Set(dir);
+    DezureduzE::SetConfigAssetRoot(engine::Resources::DefaultRoot());
+    PlayerData& pd = PlayerData::Instance();
+    pd.SetES3Setting(PlayerData::kSaveFileName);
+    pd.IsFirstLogin(true);
+    pd.SetHighestUnlockLevel(30, true);
+    for (const auto& hero : HeroDataManager::Instance().GetHeroList()) HeroDataManager::Instance().UnlockHero(hero->id);
+    RedDotManager::SetMainSceneActive([] { return true; });
+}
+
+void BM_HeroHitSavesRoster(benchmark::State& state) {
+    Setup();
+    const auto list = HeroDataManager::Instance().GetHeroList();
+    const std::int32_t id = list.front()->id;
+    std::int32_t hp = 1000;
+    for (auto _ : state) HeroDataManager::Instance().SetHeroHP(id, hp = hp > 1 ? hp - 1 : 1000);
+}
+BENCHMARK(BM_HeroHitSavesRoster);
+
+void BM_TaskEventKill(benchmark::State& state) {
+    Setup();
+    for (auto _ : state) TaskManager::Instance().AddTaskData(TaskType::KillEnime, 1);
+}
+BENCHMARK(BM_TaskEventKill);
+
+void BM_RollDrop(benchmark::State& state) {
+    Setup();
+    const std::int32_t p[] = {300, 300, 400};
+    const std::int32_t ids[] = {1, 2, 3};
+    const std::int32_t counts[] = {1, 2, 3};
+    for (auto _ : state) {
+        std::int32_t id = 0, count = 0;
+        ItemHelp::Instance().RollItem(p, ids, counts, 2, id, count);
+        ItemHelp::Instance().RemoveFromTmpDropPool(id, count);
+        benchmark::DoNotOptimize(id);
+    }
+}
+BENCHMARK(BM_RollDrop);
+
+void BM_RedDotCheck(benchmark::State& state) {
+    Setup();
+    // Nothing affordable: the walk goes through every skill, turret and hero.
+    PlayerData::Instance().AddGold(-1e300);
+    auto* dots = engine::GameObject::Create("home")->AddComponent<RedDotManager>();
+    for (auto _ : state) benchmark::DoNotOptimize(dots->Evaluate());
+}
+BENCHMARK(BM_RedDotCheck);
+
+} // namespace

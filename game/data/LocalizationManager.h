@@ -1,0 +1,123 @@
+#pragma once
+// Keeper of the game's texts: every interface text is an integer key into the table the loader
+// fills at wake; the current language picks the column. The player's choice is the integer
+// preference "Language" (-1 / absent until the first choice); until then each start derives the
+// language from the device through the scene's language map, else the scene's fallback.
+//
+// Scene values, section "LocalizationManager" of the scene's designer values:
+//   "language": fallback ("EN" or 3), "test": language of Test,
+//   "languageMap": [{"systemLanguage": "Japanese", "useLanguage": "JA", "info": "日本語"}, ...]
+// The loader is a scene reference: the scene builder sets `loader` before the object wakes.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/Language.h"
+#include "data/LocalizationLoader.h"
+#include "data/SystemLanguage.h"
+#include "engine/core/Ref.h"
+#include "framework/NormalSingleMono.h"
+
+// A language-change listener with an identity: equal when bound to the same object and method
+// (or, for other callables, given the same target and tag). One bound to an engine object holds
+// a weak handle and is never called once the object is gone.
+class LanguageListener {
+public:
+    LanguageListener() = default;  // the null listener
+
+    template <auto Method, class C>
+    static LanguageListener Bind(C* obj) {
+        LanguageListener d;
+        if (!obj) return d;
+        d.method_ = reinterpret_cast<const void*>(&Tag<Method>);
+        if constexpr (std::is_base_of_v<engine::Object, C>) {
+            const engine::Ref<C> ref(obj);
+            const engine::ObjectId id = ref.id();
+            d.target_ = (std::uint64_t{1} << 63) | (std::uint64_t{id.index} << 32) | id.generation;
+            d.fn_ = [ref] {
+                if (C* o = ref.Get()) (o->*Method)();
+            };
+            d.alive_ = [ref] { return static_cast<bool>(ref); };
+        } else {
+            d.target_ = reinterpret_cast<std::uintptr_t>(obj);
+            d.fn_ = [obj] { (obj->*Method)(); };
+        }
+        return d;
+    }
+    static LanguageListener Callable(const void* target, const void* tag, std::function<void()> fn) {
+        LanguageListener d;
+        if (!fn) return d;
+        d.target_ = reinterpret_cast<std::uintptr_t>(target);
+        d.method_ = tag;
+        d.fn_ = std::move(fn);
+        return d;
+    }
+
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+    bool operator==(const LanguageListener& o) const {
+        return static_cast<bool>(fn_) == static_cast<bool>(o.fn_) && target_ == o.target_ && method_ == o.method_;
+    }
+    void operator()() const { fn_(); }
+    bool Alive() const { return !alive_ || alive_(); }
+
+private:
+    template <auto Method>
+    static void Tag() {}
+
+    std::uint64_t target_ = 0;
+    const void* method_ = nullptr;
+    std::function<void()> fn_;
+    std::function<bool()> alive_;
+};
+
+class LocalizationManager : public DezureduzE::NormalSingleMono<LocalizationManager> {
+public:
+    static constexpr const char* kSection = "LocalizationManager";
+    static constexpr const char* kPreferenceKey = "Language";
+
+    struct LanguageMap {
+        SystemLanguage systemLanguage = SystemLanguage::Unknown;
+        Language useLanguage = Language::EN;
+        std::string info;  // display name in the language menu
+    };
+
+    LocalizationManager() = default;
+    LocalizationManager(const LocalizationManager& o);
+
+    Language test = Language::EN;
+    Language language = Language::EN;  // fallback at first start
+    std::vector<LanguageMap> languageMap;
+    engine::Ref<LocalizationLoader> loader;
+
+    // The text of key in the current language, as stored; null when the key is not in the table.
+    const std::string* GetString(std::int32_t key) const;
+    // Sets the language, stores it as the preference "Language", then calls every listener.
+    void SetLanguage(Language l);
+    Language Current() const { return curLanguage; }
+    // (display name, language) of each map entry, in map order.
+    std::vector<std::pair<std::string, Language>> GetLanguages() const;
+
+    // Null and already present listeners are ignored.
+    void AddListener(const LanguageListener& listener);
+    void RemoveListener(const LanguageListener& listener);
+    int ListenerCount() const { return static_cast<int>(onLanguageChange.size()); }
+
+    // Editor action: SetLanguage(test).
+    void Test() { SetLanguage(test); }
+
+    // Applies a "LocalizationManager" section (language, test, languageMap).
+    void Apply(const nlohmann::json& section);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Language curLanguage = Language::EN;
+    std::vector<LanguageListener> onLanguageChange;
+    LocalizationTable infos;
+};
