@@ -1,10 +1,6 @@
 // Cost of the framework runtime's hot paths: pooled spawning, timers, panel show and hide.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
@@ -13,37 +9,22 @@
 #include "framework/ResourcesBuilder.h"
 #include "framework/Timer.h"
 #include "framework/UIManager.h"
-
-// Counts heap allocations, to show what a warm call costs.
-static std::atomic<long> g_allocations{0};
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
-
-void Allocs(benchmark::State& state, long before) {
-    state.counters["allocs_per_iter"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-}
 
 void BM_PoolSpawnRecycle(benchmark::State& state) {
     engine::Application::Shutdown();
     engine::GameObject* tpl = engine::GameObject::Create("Coin");
     GameObjectPool pool;
     pool.CreatePool(tpl, 4);
-    const long before = g_allocations.load();
+    const long before = benchsupport::Allocations();
     for (auto _ : state) {
         engine::GameObject* g = pool.Spawn();
         benchmark::DoNotOptimize(g);
         pool.Recycle(g);
     }
-    Allocs(state, before);
+    benchsupport::ReportAllocationsPerIteration(state, before);
     engine::Application::Shutdown();
 }
 BENCHMARK(BM_PoolSpawnRecycle);
@@ -53,13 +34,13 @@ void BM_ResourcesBuilderGetRecycle(benchmark::State& state) {
     engine::Templates::Register("Effect/Bench", [](engine::GameObject& root) { root.SetName("Spark"); });
     ResourcesBuilder& rb = ResourcesBuilder::Instance();
     rb.Recycle(rb.GetGameObject("Effect/Bench"));
-    const long before = g_allocations.load();
+    const long before = benchsupport::Allocations();
     for (auto _ : state) {
         engine::GameObject* g = rb.GetGameObject("Effect/Bench");
         benchmark::DoNotOptimize(g);
         rb.Recycle(g);
     }
-    Allocs(state, before);
+    benchsupport::ReportAllocationsPerIteration(state, before);
     engine::Application::Shutdown();
     engine::Templates::Clear();
 }
@@ -100,13 +81,13 @@ void BM_PanelShowHide(benchmark::State& state) {
     m.Hide("BenchPanel");
     // A few panels already showing, as in play.
     for (int layer : {2, 3, 30}) m.Show("BackPanel", layer, false, false, false);
-    const long before = g_allocations.load();
+    const long before = benchsupport::Allocations();
     for (auto _ : state) {
         BaseUI* p = m.Show("BenchPanel", 8, true, true, true);
         benchmark::DoNotOptimize(p);
         m.Hide(p);
     }
-    Allocs(state, before);
+    benchsupport::ReportAllocationsPerIteration(state, before);
     engine::Application::Shutdown();
     engine::Templates::Clear();
 }
