@@ -140,13 +140,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& doc
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view path) {
     static bool registered = [] {
-        Resources::RegisterLoader<AnimationClip>([](std::string_view p) -> std::shared_ptr<AnimationClip> {
-            auto doc = Resources::LoadJson(p);
-            if (!doc) return nullptr;
-            std::string name(p);
-            if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-            return FromJson(*doc, name);
-        });
+        Resources::RegisterJsonLoader<AnimationClip>([](const nlohmann::json& doc, const std::string& name) { return FromJson(doc, name); });
         return true;
     }();
     (void)registered;

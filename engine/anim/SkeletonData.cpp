@@ -100,13 +100,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const nlohmann::json& doc, 
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view res) {
     static bool registered = [] {
-        Resources::RegisterLoader<SkeletonData>([](std::string_view path) -> std::shared_ptr<SkeletonData> {
-            auto doc = Resources::LoadJson(path);
-            if (!doc) return nullptr;
-            std::string name(path);
-            if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-            return FromJson(*doc, name);
-        });
+        Resources::RegisterJsonLoader<SkeletonData>([](const nlohmann::json& doc, const std::string& name) { return FromJson(doc, name); });
         return true;
     }();
     (void)registered;

@@ -120,9 +120,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& doc, std:
 std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view path) {
     auto doc = Resources::LoadJson(path);
     if (!doc) return nullptr;
-    std::string name(path);
-    if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    return FromJson(*doc, name);
+    return FromJson(*doc, std::string(Resources::FileName(path)));
 }
 
 } // namespace engine

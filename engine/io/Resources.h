@@ -43,6 +43,21 @@ public:
         RegisterLoaderErased(std::type_index(typeid(T)),
                              [loader](std::string_view p) -> std::shared_ptr<void> { return loader(p); });
     }
+    // A loader for assets stored as JSON: fromJson(document, name) where name is the path's last
+    // part ("skeletons/hero_01" -> "hero_01").
+    template <class T, class FromJson>
+    static void RegisterJsonLoader(FromJson fromJson) {
+        RegisterLoader<T>([fromJson](std::string_view p) -> std::shared_ptr<T> {
+            auto doc = LoadJson(p);
+            if (!doc) return nullptr;
+            return fromJson(*doc, std::string(FileName(p)));
+        });
+    }
+    // The last part of a resource path.
+    static std::string_view FileName(std::string_view path) {
+        auto slash = path.rfind('/');
+        return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    }
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path));
