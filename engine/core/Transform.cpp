@@ -13,9 +13,16 @@ Transform::Transform(const Transform& o)
 
 Transform::~Transform() = default;
 
+namespace {
+void (*g_watchHook)(Transform&) = nullptr;
+}
+
+void Transform::SetWatchHook(void (*hook)(Transform&)) { g_watchHook = hook; }
+
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty transform's subtree is dirty already
     dirty_ = true;
+    if (watchers_ > 0 && g_watchHook) g_watchHook(*this);
     for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -32,6 +39,7 @@ void Transform::CopyLocalAndHierarchyFrom(Transform& old, bool copyLocals) {
     old.children_.clear();
     old.parent_ = nullptr;
     for (Transform* c : children_) c->parent_ = this;
+    watchers_ = old.watchers_;
     dirty_ = false;
     MarkDirty();
 }

@@ -86,6 +86,13 @@ public:
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up);
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up) { LookAt(target.position(), worldUp); }
 
+    // Engine modules that cache world-space data (physics) watch a transform: while it has
+    // watchers, the watch hook hears each time its world matrix goes stale (once per change
+    // after it was last read).
+    void AddWatcher() { ++watchers_; }
+    void RemoveWatcher() { if (watchers_ > 0) --watchers_; }
+    static void SetWatchHook(void (*hook)(Transform&));
+
 protected:
     // Hooks for derived transforms (RectTransform). Called after the change took effect.
     virtual void OnTransformChanged() {}
@@ -108,6 +115,7 @@ private:
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
+    int watchers_ = 0;
 };
 
 } // namespace engine

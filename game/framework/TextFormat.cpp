@@ -589,14 +589,14 @@ std::string TextFormat::FormatArgs(std::string_view f, std::span<const FormatArg
             fail("bad alignment");
             continue;
         }
-        std::string spec;
+        std::string numberFormat;
         bool closed = false;
         if (j < f.size() && f[j] == ':') {
             ++j;
             while (j < f.size()) {
                 if (f[j] == '}') {
                     if (j + 1 < f.size() && f[j + 1] == '}') {
-                        spec.push_back('}');
+                        numberFormat.push_back('}');
                         j += 2;
                         continue;
                     }
@@ -605,13 +605,13 @@ std::string TextFormat::FormatArgs(std::string_view f, std::span<const FormatArg
                 }
                 if (f[j] == '{') {
                     if (j + 1 < f.size() && f[j + 1] == '{') {
-                        spec.push_back('{');
+                        numberFormat.push_back('{');
                         j += 2;
                         continue;
                     }
                     break;
                 }
-                spec.push_back(f[j++]);
+                numberFormat.push_back(f[j++]);
             }
         } else if (j < f.size() && f[j] == '}') {
             closed = true;
@@ -625,7 +625,7 @@ std::string TextFormat::FormatArgs(std::string_view f, std::span<const FormatArg
             continue;
         }
         std::string text;
-        if (auto t = ValueText(args[static_cast<std::size_t>(index)].value(), spec)) {
+        if (auto t = ValueText(args[static_cast<std::size_t>(index)].value(), numberFormat)) {
             text = std::move(*t);
         } else {
             Complain(f, "not a format for this kind of value");

@@ -1,0 +1,75 @@
+#pragma once
+// Base of the world components that draw something (sprites, text meshes, particles, lines,
+// skeletons): the enabled flag, the sorting layer and order, the material name and the
+// per-object property block. Each one describes what it would draw through DrawInfo, which the
+// render back-end turns into its draw items.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Bounds.h"
+#include "engine/core/Color.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+
+class Drawable : public Behaviour {
+public:
+    friend class WorldTypes;  // field registration for data templates
+    int sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    std::string sortingLayerName() const;
+    // An unknown name selects "Default".
+    void SetSortingLayerName(std::string_view name);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Draw-order key: layer value first, then order.
+    long sortKey() const;
+
+    const std::string& materialName() const { return material_; }
+    void SetMaterialName(std::string name) { material_ = std::move(name); }
+
+    // The block is copied in and out, as with the classic engines.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    // The colour the draw is tinted with: the component's colour times the block's "_Color"
+    // when set; emission from "_EmissionColor" (clear when unset).
+    Color tint(Color base) const;
+    Color emission() const;
+    // tint(base) lit by the emission (added, weighted by its alpha): the hit flash.
+    Color Lit(Color base) const;
+
+    // World bounds of what is drawn.
+    virtual Bounds bounds() const;
+    // Drawn this frame: enabled, object active.
+    bool isVisible() const { return isActiveAndEnabled(); }
+
+    // The world-space items this component draws now (sorting already filled in).
+    virtual void CollectDrawItems(std::vector<DrawItem>& out) const { (void)out; }
+    // A quad item with this component's sorting, for subclasses.
+    DrawItem MakeItem(DrawKind kind) const;
+
+    // Enabled drawables on active objects, in the order they were enabled.
+    static const std::vector<Drawable*>& all();
+
+protected:
+    Drawable() = default;
+    Drawable(const Drawable& o);
+    ~Drawable() override;
+    // Subclasses that override these call the base.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int sortingLayerID_ = 0;
+    int sortingOrder_ = 0;
+    std::string material_;
+    MaterialPropertyBlock block_;
+    bool listed_ = false;
+};
+
+} // namespace engine
