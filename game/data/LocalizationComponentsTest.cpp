@@ -10,6 +10,7 @@
 #include "data/LocalizationButton.h"
 #include "data/LocalizationImage.h"
 #include "data/LocalizationManager.h"
+#include "data/LocalizationRawImage.h"
 #include "data/LocalizationText.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DataFolder.h"
@@ -114,6 +115,21 @@ TEST_F(LocalizationComponentsTest, ImageSpriteFollowsTheTextAndClearsWhenEmpty) 
     engine::Object::DestroyImmediate(&image->gameObject());
     EXPECT_EQ(manager->ListenerCount(), before - 1);
     manager->SetLanguage(Language::EN);
+}
+
+TEST_F(LocalizationComponentsTest, RawImageTextureFollowsTheText) {
+    engine::GameObject* go = engine::UiFactory::CreateObject("Banner", canvas);
+    auto* raw = go->AddComponent<engine::RawImage>();
+    raw->SetTexture("UI/designer");
+    auto* loc = go->AddComponent<LocalizationRawImage>();
+    Frames(1);  // key 0 is not in the table: Start clears the texture
+    EXPECT_EQ(raw->texture(), "");
+    loc->SetKey(20);
+    EXPECT_EQ(raw->texture(), "UI/en/play");
+    manager->SetLanguage(Language::FR);
+    EXPECT_EQ(raw->texture(), "UI/fr/play");
+    loc->SetKey(21);
+    EXPECT_EQ(raw->texture(), "");
 }
 
 TEST_F(LocalizationComponentsTest, ButtonShowsItsStatePictures) {

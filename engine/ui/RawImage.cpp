@@ -1,0 +1,12 @@
+#include "engine/ui/RawImage.h"
+
+namespace engine {
+
+void RawImage::Populate(const GraphicDraw& draw, std::vector<DrawItem>& out) const {
+    DrawItem item = BaseItem(draw);
+    item.sprite = texture_;
+    item.uv = uvRect_;
+    out.push_back(std::move(item));
+}
+
+}  // namespace engine
