@@ -1,10 +1,25 @@
 #include "engine/io/Preferences.h"
 
+#include <memory>
+
 #include "engine/io/DataFolder.h"
 
 namespace engine {
 
 Preferences::Preferences() : Preferences(DataFolder::Get()) {}
+
+Preferences& Preferences::Shared() {
+    static std::mutex m;
+    static std::unique_ptr<Preferences> shared;
+    static std::filesystem::path folder;
+    std::lock_guard lock(m);
+    std::filesystem::path now = DataFolder::Get();
+    if (!shared || now != folder) {
+        shared = std::make_unique<Preferences>(now);
+        folder = std::move(now);
+    }
+    return *shared;
+}
 
 Preferences::Preferences(std::filesystem::path folder) : store_(SaveSettings(kFileName, std::move(folder))) {}
 

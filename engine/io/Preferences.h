@@ -15,6 +15,11 @@ class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
 
+    // The one store of the data folder that game code shares: separate instances of one file
+    // would each write their own picture of it over the others' changes. Re-opened when the
+    // data folder changes (tests).
+    static Preferences& Shared();
+
     // The preferences of the data folder.
     Preferences();
     // The preferences kept in `folder`.

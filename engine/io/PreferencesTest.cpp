@@ -1,5 +1,7 @@
 #include "engine/io/Preferences.h"
 
+#include "engine/io/DataFolder.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,3 +60,23 @@ TEST(PreferencesTest, CorruptFileIsKeptAsideAndDefaultsApply) {
 }
 
 } // namespace
+
+namespace {
+
+// Two parts of the game writing different keys must not undo each other, and the shared store
+// follows the data folder.
+TEST(PreferencesTest, SharedStoreKeepsEveryWritersKeys) {
+    mktest::TempDir a, b;
+    engine::DataFolder::Set(a.path());
+    Preferences::Shared().SetInt("Language", 2);
+    Preferences::Shared().SetFloat("UiVolume", 0.5f);
+    Preferences onDisk(a.path());
+    EXPECT_EQ(onDisk.GetInt("Language", -1), 2);
+    EXPECT_EQ(onDisk.GetFloat("UiVolume", 0.0f), 0.5f);
+
+    engine::DataFolder::Set(b.path());
+    EXPECT_FALSE(Preferences::Shared().HasKey("Language"));
+    engine::DataFolder::Set({});
+}
+
+}  // namespace

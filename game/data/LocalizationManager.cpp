@@ -77,7 +77,7 @@ void LocalizationManager::Awake() {
 
     std::int32_t stored = -1;
     try {
-        stored = engine::Preferences().GetInt(kPreferenceKey, -1);
+        stored = engine::Preferences::Shared().GetInt(kPreferenceKey, -1);
     } catch (const std::exception& e) {
         Log::Error(std::string("读取语言设置失败: ") + e.what());
     }
@@ -129,7 +129,7 @@ void LocalizationManager::SetLanguage(Language l) {
     }
     curLanguage = l;
     try {
-        engine::Preferences().SetInt(kPreferenceKey, static_cast<std::int32_t>(l));
+        engine::Preferences::Shared().SetInt(kPreferenceKey, static_cast<std::int32_t>(l));
     } catch (const std::exception& e) {
         Log::Error(std::string("保存语言设置失败: ") + e.what());
     }

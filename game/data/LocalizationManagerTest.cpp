@@ -183,7 +183,7 @@ TEST_F(LocalizationManagerTest, FallbackMissingKeysAndBadPreference) {
     engine::Application::Shutdown();
 
     // A stored value no language has is refused, not used as a column.
-    engine::Preferences().SetInt("Language", 99);
+    engine::Preferences::Shared().SetInt("Language", 99);
     env.Set("LANG", "fr_FR.UTF-8");
     m = Start();
     EXPECT_EQ(m->Current(), Language::FR);

@@ -368,8 +368,7 @@ std::int32_t PlayerData::GetLoginNum() const { return LoadInt(key_login_num, 0);
 void PlayerData::SetLoginNum() { Save<std::int32_t>(key_login_num, SaturatingAdd(GetLoginNum(), 1)); }
 
 std::int32_t PlayerData::GetInstallDay() const {
-    engine::Preferences prefs;
-    std::string text = prefs.GetString(key_install_time, "");
+    std::string text = engine::Preferences::Shared().GetString(key_install_time, "");
     if (text.empty()) return 0;
     auto installed = DateTime::Parse(text);
     if (!installed) {

@@ -656,7 +656,7 @@ TEST_F(PlayerDataTest, AdvertTimes) {
 TEST_F(PlayerDataTest, InstallDayComesFromThePreferences) {
     PlayerData& pd = Open();
     EXPECT_EQ(pd.GetInstallDay(), 0);
-    engine::Preferences prefs;
+    engine::Preferences& prefs = engine::Preferences::Shared();
     prefs.SetString(PlayerData::key_install_time, "2026-12-23T23:59:59");
     EXPECT_EQ(pd.GetInstallDay(), 3);
     prefs.SetString(PlayerData::key_install_time, "2026-12-26T00:00:00");
