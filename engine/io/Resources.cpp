@@ -1,5 +1,7 @@
 #include "engine/io/Resources.h"
 
+#include "engine/io/AtomicFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -117,37 +119,42 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
+namespace {
+
+// The whole file behind a resource path, or nothing (logged).
+std::optional<std::string> ReadResource(std::string_view path) {
     if (!SafePath(path)) {
         Debug::LogError("Resource path refused (must stay under the asset root): " + std::string(path));
         return std::nullopt;
     }
-    auto file = Resolve(path);
+    auto file = Resources::Resolve(path);
     if (!file) {
         Debug::LogError("Resource not found: " + std::string(path));
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Resource could not be read: " + std::string(path));
+    AtomicFile::ReadResult r = AtomicFile::Read(*file);
+    if (r.status != AtomicFile::ReadStatus::Ok) {
+        Debug::LogError("Resource could not be read: " + std::string(path) + (r.error.empty() ? "" : ": " + r.error));
         return std::nullopt;
     }
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Debug::LogError("Resource could not be read: " + std::string(path));
-        return std::nullopt;
-    }
-    return data;
+    return std::move(r.bytes);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
+    auto bytes = ReadResource(path);
+    if (!bytes) return std::nullopt;
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto bytes = LoadBytes(path);
-    if (!bytes) return std::nullopt;
-    std::string text(bytes->begin(), bytes->end());
+    auto text = ReadResource(path);
+    if (!text) return std::nullopt;
     // A UTF-8 byte order mark is not part of the text.
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-        text.erase(0, 3);
+    if (text->size() >= 3 && static_cast<unsigned char>((*text)[0]) == 0xEF &&
+        static_cast<unsigned char>((*text)[1]) == 0xBB && static_cast<unsigned char>((*text)[2]) == 0xBF)
+        text->erase(0, 3);
     return text;
 }
 

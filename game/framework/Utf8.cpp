@@ -42,8 +42,12 @@ std::size_t ValidAt(std::string_view s, std::size_t i, std::size_t& bad) {
 
 std::string Sanitize(std::string_view s) {
     std::size_t i = 0;
-    // Fast path: most texts are valid.
+    // Fast path: most texts are valid, and most of their bytes plain ASCII.
     for (; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t bad = 0;
         const std::size_t n = ValidAt(s, i, bad);
         if (n == 0) break;
