@@ -20,7 +20,7 @@ int RunWindow(const Options& options) {
     }
     engine::Renderer::SetBackend(std::move(window));
     // Sound only where someone can hear it; headless runs keep the silent back-end.
-    if (!engine::AudioSystem::UseSdlBackend()) std::fprintf(stderr, "minekeep: no audio device, running silent\n");
+    engine::AudioSystem::UseSdlBackend();  // logs and stays silent without a device
     engine::Application::SetTargetFrameRate(30);
     // A bounded window run (--frames / --seconds) ends by itself: the last frame asks to quit
     // before it is drawn, so it is still shown (and captured by a screenshot of the quit frame).
