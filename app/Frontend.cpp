@@ -41,8 +41,9 @@ int RunWindow(const Options& options) {
     }
     int n = engine::Application::RunRealtime();
     if (limitHook) engine::Application::RemoveHook(limitHook);
-    std::printf("minekeep: window, %d frames, %.2f s game time, scene %s\n", n,
-                static_cast<double>(engine::Time::time()), engine::SceneManager::GetActiveScene().name().c_str());
+    std::printf("minekeep: window, %d frames, %.2f s game time, scene %s, log console shown %d frames\n", n,
+                static_cast<double>(engine::Time::time()), engine::SceneManager::GetActiveScene().name().c_str(),
+                console ? console->framesShown() : 0);
     std::fflush(stdout);
     console.reset();
     engine::Renderer::SetBackend(nullptr);
