@@ -116,7 +116,7 @@ LogHelp* LogConsole::Help() {
 }
 
 bool LogConsole::Filter(const SDL_Event& e) {
-    LogHelp* h = Help();
+    LogHelp* h = help_.Get();
     // ImGui hears the window only while the console is open, so nothing piles up while closed.
     if (!h || !h->isDrawGUI) return false;
     ImGui::SetCurrentContext(context_);
