@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlWindow.h"
+#include "LogConsole.h"
 
 namespace minekeep {
 
@@ -22,6 +24,9 @@ int RunWindow(const Options& options) {
     // Sound only where someone can hear it; headless runs keep the silent back-end.
     engine::AudioSystem::UseSdlBackend();  // logs and stays silent without a device
     engine::Application::SetTargetFrameRate(30);
+    // The on-screen log console lives as long as the window; without it the game still runs.
+    std::unique_ptr<LogConsole> console;
+    if (engine::SdlWindow* w = engine::SdlWindow::current()) console = LogConsole::Open(*w);
     // A bounded window run (--frames / --seconds) ends by itself: the last frame asks to quit
     // before it is drawn, so it is still shown (and captured by a screenshot of the quit frame).
     int limitHook = 0;
@@ -36,9 +41,11 @@ int RunWindow(const Options& options) {
     }
     int n = engine::Application::RunRealtime();
     if (limitHook) engine::Application::RemoveHook(limitHook);
-    std::printf("minekeep: window, %d frames, %.2f s game time, scene %s\n", n,
-                static_cast<double>(engine::Time::time()), engine::SceneManager::GetActiveScene().name().c_str());
+    std::printf("minekeep: window, %d frames, %.2f s game time, scene %s, log console shown %d frames\n", n,
+                static_cast<double>(engine::Time::time()), engine::SceneManager::GetActiveScene().name().c_str(),
+                console ? console->framesShown() : 0);
     std::fflush(stdout);
+    console.reset();
     engine::Renderer::SetBackend(nullptr);
     return 0;
 }
