@@ -20,59 +20,11 @@
 #include "data/LocalizationLoader.h"
 #include "data/SystemLanguage.h"
 #include "engine/core/Ref.h"
+#include "framework/BoundDelegate.h"
 #include "framework/NormalSingleMono.h"
 
-// A language-change listener with an identity: equal when bound to the same object and method
-// (or, for other callables, given the same target and tag). One bound to an engine object holds
-// a weak handle and is never called once the object is gone.
-class LanguageListener {
-public:
-    LanguageListener() = default;  // the null listener
-
-    template <auto Method, class C>
-    static LanguageListener Bind(C* obj) {
-        LanguageListener d;
-        if (!obj) return d;
-        d.method_ = reinterpret_cast<const void*>(&Tag<Method>);
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
-            const engine::Ref<C> ref(obj);
-            const engine::ObjectId id = ref.id();
-            d.target_ = (std::uint64_t{1} << 63) | (std::uint64_t{id.index} << 32) | id.generation;
-            d.fn_ = [ref] {
-                if (C* o = ref.Get()) (o->*Method)();
-            };
-            d.alive_ = [ref] { return static_cast<bool>(ref); };
-        } else {
-            d.target_ = reinterpret_cast<std::uintptr_t>(obj);
-            d.fn_ = [obj] { (obj->*Method)(); };
-        }
-        return d;
-    }
-    static LanguageListener Callable(const void* target, const void* tag, std::function<void()> fn) {
-        LanguageListener d;
-        if (!fn) return d;
-        d.target_ = reinterpret_cast<std::uintptr_t>(target);
-        d.method_ = tag;
-        d.fn_ = std::move(fn);
-        return d;
-    }
-
-    explicit operator bool() const { return static_cast<bool>(fn_); }
-    bool operator==(const LanguageListener& o) const {
-        return static_cast<bool>(fn_) == static_cast<bool>(o.fn_) && target_ == o.target_ && method_ == o.method_;
-    }
-    void operator()() const { fn_(); }
-    bool Alive() const { return !alive_ || alive_(); }
-
-private:
-    template <auto Method>
-    static void Tag() {}
-
-    std::uint64_t target_ = 0;
-    const void* method_ = nullptr;
-    std::function<void()> fn_;
-    std::function<bool()> alive_;
-};
+// A language-change listener: equal when bound to the same object and method (see BoundDelegate).
+using LanguageListener = BoundDelegate<>;
 
 class LocalizationManager : public DezureduzE::NormalSingleMono<LocalizationManager> {
 public:

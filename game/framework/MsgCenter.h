@@ -16,75 +16,14 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "framework/BoundDelegate.h"
 #include "framework/MsgType.h"
 #include "framework/Singleton.h"
 
 using MsgArgs = std::vector<std::any>;
 
-// A listener with an identity: two delegates are equal when they are bound to the same
-// object and the same method (or, for free callables, carry the same target and tag).
-class EventListenerDelegate {
-public:
-    using Fn = std::function<void(MsgType, const MsgArgs&)>;
-
-    EventListenerDelegate() = default; // the null listener
-
-    // obj->Method(type, args). For engine objects the delegate holds a weak handle: once the
-    // object is destroyed it is never called again and its registration is dropped.
-    template <auto Method, class C>
-    static EventListenerDelegate Bind(C* obj) {
-        EventListenerDelegate d;
-        if (!obj) return d;
-        d.method_ = reinterpret_cast<const void*>(&Tag<Method>);
-        if constexpr (std::is_base_of_v<engine::Object, C>) {
-            const engine::Ref<C> ref(obj);
-            const engine::ObjectId id = ref.id();
-            d.target_ = (std::uint64_t{1} << 63) | (std::uint64_t{id.index} << 32) | id.generation;
-            d.fn_ = [ref](MsgType t, const MsgArgs& a) {
-                if (C* o = ref.Get()) (o->*Method)(t, a);
-            };
-            d.alive_ = [ref] { return static_cast<bool>(ref); };
-        } else {
-            d.target_ = reinterpret_cast<std::uintptr_t>(obj);
-            d.fn_ = [obj](MsgType t, const MsgArgs& a) { (obj->*Method)(t, a); };
-        }
-        return d;
-    }
-    // A plain function.
-    static EventListenerDelegate Function(void (*fn)(MsgType, const MsgArgs&)) {
-        EventListenerDelegate d;
-        if (!fn) return d;
-        d.method_ = reinterpret_cast<const void*>(fn);
-        d.fn_ = fn;
-        return d;
-    }
-    // Any callable; target and tag give it its identity.
-    static EventListenerDelegate Callable(const void* target, const void* tag, Fn fn) {
-        EventListenerDelegate d;
-        if (!fn) return d;
-        d.target_ = reinterpret_cast<std::uintptr_t>(target);
-        d.method_ = tag;
-        d.fn_ = std::move(fn);
-        return d;
-    }
-
-    explicit operator bool() const { return static_cast<bool>(fn_); }
-    bool operator==(const EventListenerDelegate& o) const {
-        return static_cast<bool>(fn_) == static_cast<bool>(o.fn_) && target_ == o.target_ && method_ == o.method_;
-    }
-    void operator()(MsgType t, const MsgArgs& a) const { fn_(t, a); }
-    // False once the engine object it is bound to has been destroyed.
-    bool Alive() const { return !alive_ || alive_(); }
-
-private:
-    template <auto Method>
-    static void Tag() {}
-
-    std::uint64_t target_ = 0;
-    const void* method_ = nullptr;
-    Fn fn_;
-    std::function<bool()> alive_;
-};
+// A bus listener: equal when bound to the same object and method (see BoundDelegate).
+using EventListenerDelegate = BoundDelegate<MsgType, const MsgArgs&>;
 
 class MsgCenter : public DezureduzE::Singleton<MsgCenter> {
 public:
