@@ -72,7 +72,37 @@ public:
         const std::uint32_t n = head[0] | head[1] << 8 | head[2] << 16 | static_cast<std::uint32_t>(head[3]) << 24;
         Bytes body(n);
         if (!ReadExact(body.data(), n)) return std::nullopt;
-        return CommandService::ReadMessage(body);
+        return Decode(body);
+    }
+    // The service's messages hold ints and texts only. Decoded here without the bag's reader,
+    // which logs each entry: in this process that would echo back to the tool without end.
+    static SerializedData Decode(const Bytes& b) {
+        std::size_t at = 0;
+        auto int32 = [&] {
+            if (at + 4 > b.size()) throw std::out_of_range("short message");
+            const std::uint32_t v = b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+            at += 4;
+            return static_cast<std::int32_t>(v);
+        };
+        auto text = [&] {
+            const auto n = static_cast<std::size_t>(int32());
+            if (at + n > b.size()) throw std::out_of_range("short message");
+            std::string t(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + n));
+            at += n;
+            return t;
+        };
+        SerializedData sd;
+        for (int i = int32(); i > 0; --i) {
+            const int type = int32();
+            const std::string key = text();
+            if (type == SerializedData::Int)
+                sd.SetInt(key, int32());
+            else if (type == SerializedData::String)
+                sd.SetString(key, text());
+            else
+                throw std::invalid_argument("unexpected entry kind");
+        }
+        return sd;
     }
     // Reads log lines until one contains `text`; false when the stream ended first.
     bool ReadUntil(std::string_view text) {
@@ -141,6 +171,12 @@ protected:
         for (int i = 0; i < 500 && s->InboxCount() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return s->InboxCount() >= n;
     }
+    static int ServiceErrors(const CommandService* s) {
+        int n = 0;
+        for (const auto& d : s->Cache())
+            n += d.Type == static_cast<int>(LogType::Error) && d.Log.find("调试命令服务") != std::string::npos;
+        return n;
+    }
     static int CurrentLanguage() {
         const auto& d = I18NMgr::Instance().CurrentLanguageData();
         return d ? d->Id() : -99;
@@ -163,10 +199,11 @@ TEST_F(CommandServiceTest, AToolGetsTheLogAndSwitchesTheLanguage) {
     Tool tool(service->BoundPort());
     ASSERT_TRUE(tool.connected());
     // The cache is replayed in order, then new lines follow.
-    EXPECT_TRUE(tool.ReadUntil("切换语言成功:0"));
-    EXPECT_TRUE(tool.ReadUntil("before the tool"));
+    auto first = tool.Read();
+    ASSERT_TRUE(first) << errno;
+    EXPECT_NE(first->GetString("content").find("[Info] before the tool"), std::string::npos) << first->ToString();
     Log::Waring("after connecting");
-    EXPECT_TRUE(tool.ReadUntil("[Waring] after connecting"));
+    EXPECT_TRUE(tool.ReadUntil("after connecting"));
 
     tool.Send(CommandFrame("lang 2"));
     ASSERT_TRUE(WaitInbox(service, 1));
@@ -235,16 +272,12 @@ TEST_F(CommandServiceTest, BadFramesCloseTheConnectionAndTheNextToolIsServed) {
         SCOPED_TRACE(c.what);
         Tool tool(service->BoundPort());
         ASSERT_TRUE(tool.connected());
-        ASSERT_TRUE(tool.ReadUntil("切换语言成功:0")); // served, not left in the backlog
         Log::Info(std::string("probe ") + c.what);
         ASSERT_TRUE(tool.ReadUntil(std::string("probe ") + c.what));
+        const int errorsBefore = ServiceErrors(service);
         tool.Send(c.frame);
         EXPECT_TRUE(tool.Closed());
-        if (c.logsError) {
-            const auto cache = service->Cache();
-            EXPECT_NE(cache.back().Log.find("调试命令服务"), std::string::npos) << cache.back().Log;
-            EXPECT_EQ(cache.back().Type, static_cast<int>(LogType::Error));
-        }
+        EXPECT_EQ(ServiceErrors(service), errorsBefore + (c.logsError ? 1 : 0));
         EXPECT_EQ(service->InboxCount(), 0u);
     }
 
@@ -259,10 +292,16 @@ TEST_F(CommandServiceTest, BadFramesCloseTheConnectionAndTheNextToolIsServed) {
 TEST(CommandServiceCache, KeepsTheNewestLinesPastItsSize) {
     CommandService service; // not started: lines are only cached
     service.CacheSize(2);
-    for (int i = 1; i <= 5; ++i) service.SendLog("line " + std::to_string(i), i == 5 ? "at frame 0" : "", LogType::Log);
-    std::vector<std::string> kept;
-    for (const auto& d : service.Cache()) kept.push_back(d.Log);
-    EXPECT_EQ(kept, (std::vector<std::string>{"line 3\n", "line 4\n", "line 5\n", "at frame 0\n"}));
+    auto kept = [&] {
+        std::vector<std::string> out;
+        for (const auto& d : service.Cache()) out.push_back(d.Log);
+        return out;
+    };
+    for (int i = 1; i <= 5; ++i) service.SendLog("line " + std::to_string(i), "", LogType::Log);
+    EXPECT_EQ(kept(), (std::vector<std::string>{"line 3\n", "line 4\n", "line 5\n"}));
+    // A stack trace is a line of its own.
+    service.SendLog("line 6", "at frame 0", LogType::Error);
+    EXPECT_EQ(kept(), (std::vector<std::string>{"line 5\n", "line 6\n", "at frame 0\n"}));
 }
 
 TEST(CommandServiceConfig, ReadsKeyValueLines) {

@@ -25,6 +25,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Log::Reset();
+        Log::EnabledInfo(true);
+        Log::EnabledWaring(true);
+        Log::EnabledError(true);
+        Log::LogCallback(true);
         Log::RegisterLogCallback([this](std::string_view line, std::string_view, LogType) { lines.emplace_back(line); });
         I18NMgr::Instance().Destory();
         EventMgr::Instance().RemoveAll();
