@@ -154,7 +154,7 @@ bool CommandService::Initialize(bool useLocal) {
     std::weak_ptr<Shared> weak = _shared;
     engine::TcpServer* raw = server.get();
     engine::TcpServer::Handlers handlers;
-    handlers.onConnect = [weak, raw](engine::TcpServer::ClientId id) {
+    handlers.onConnect = [weak](engine::TcpServer::ClientId id) {
         auto shared = weak.lock();
         if (!shared) return;
         std::lock_guard lock(shared->cacheMutex);
