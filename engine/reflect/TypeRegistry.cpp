@@ -128,6 +128,18 @@ nlohmann::json TypeRegistry::EnumToJson(std::type_index type, int64_t value) {
     return value;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    out.reserve(R().types.size());
+    for (auto& t : R().types) out.push_back(t.get());
+    return out;
+}
+
+const std::vector<std::pair<std::string, int64_t>>* TypeRegistry::EnumNames(std::type_index type) {
+    auto it = R().enums.find(type);
+    return it == R().enums.end() ? nullptr : &it->second;
+}
+
 void TypeRegistry::Clear() { R() = RegistryData{}; }
 
 // ---------------------------------------------------------------------------------------------
