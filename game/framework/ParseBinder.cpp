@@ -66,11 +66,10 @@ F ParseReal(std::string_view text) {
     if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t.front())) || t.front() == '.')) Reject(text, "a number");
     F value{};
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large for the type; tiny values round to zero as .NET does.
-        double d = 0;
-        std::from_chars(t.data(), t.data() + t.size(), d);
-        if (std::fabs(d) < 1) return negative ? F(-0.0) : F(0);
+    if (ec == std::errc::result_out_of_range && end == t.data() + t.size()) {
+        // A negative exponent underflows to zero; anything else is too large for the type.
+        const size_t e = t.find_first_of("eE");
+        if (e != std::string_view::npos && e + 1 < t.size() && t[e + 1] == '-') return negative ? -F(0) : F(0);
         throw ParseError("'" + std::string(text) + "' is out of range");
     }
     if (ec != std::errc() || end != t.data() + t.size()) Reject(text, "a number");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "framework/StringExtension.h" // ParseError
 
 namespace KoExtension {
 
