@@ -1,6 +1,7 @@
 // Classes by simple name, subclasses, enum values by name, and the type scan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,4 +83,25 @@ TEST_F(TypeUtilityTest, ScanVisitsEveryClassWithEveryCallbackInOrder) {
     Util::StartScan(); // the callbacks were dropped
     EXPECT_TRUE(seen.empty());
     EXPECT_NE(Util::CreateInstance<Shape>("tests.circle"), nullptr);
+}
+
+#include "engine/core/Behaviour.h"
+#include "framework/ReflectionUtility.h"
+
+namespace {
+struct Probe : engine::Behaviour {
+    int hits = 0;
+    float range = 0;
+};
+} // namespace
+
+TEST_F(TypeUtilityTest, FieldAndComponentListings) {
+    using EngineExtension::ReflectionUtility;
+    engine::TypeRegistry::Register<Probe>("Tests.Probe").Field("hits", &Probe::hits).Field("range", &Probe::range);
+    ReflectionUtility::Clear();
+    EXPECT_EQ(ReflectionUtility::GetFieldNames(typeid(Probe)), (std::vector<std::string>{"hits", "range"}));
+    EXPECT_TRUE(ReflectionUtility::GetFieldNames(typeid(Mood)).empty());
+    const auto names = ReflectionUtility::GetAllComponentNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Tests.Probe"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Tests.Shape"), names.end());
 }
