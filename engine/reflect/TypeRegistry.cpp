@@ -341,6 +341,14 @@ bool FieldCodec<std::vector<std::string>>::Set(std::vector<std::string>& m, cons
     return ListSet<std::string, FieldCodec<std::string>>(m, v);
 }
 nlohmann::json FieldCodec<std::vector<std::string>>::Get(const std::vector<std::string>& m) { return m; }
+bool FieldCodec<std::vector<Vector3>>::Set(std::vector<Vector3>& m, const nlohmann::json& v) {
+    return ListSet<Vector3, FieldCodec<Vector3>>(m, v);
+}
+nlohmann::json FieldCodec<std::vector<Vector3>>::Get(const std::vector<Vector3>& m) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const Vector3& e : m) a.push_back(FieldCodec<Vector3>::Get(e));
+    return a;
+}
 
 }  // namespace detail
 

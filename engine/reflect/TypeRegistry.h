@@ -11,7 +11,7 @@
 // Component classes are creatable as Component too (GameObject::AddComponent by class name).
 // Field types: int, int64, float, double, bool, std::string, enums (by registered name or
 // number), Vector2/Vector2Int/Vector3/Vector4/Color (arrays [x, y, ...] or objects {"x": ...}),
-// and std::vector of int, float, bool, string.
+// and std::vector of int, float, bool, string, Vector3.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,7 +38,7 @@ class Component;
 enum class FieldKind {
     Int, Int64, Float, Double, Bool, String, Enum,
     Vector2, Vector2Int, Vector3, Vector4, Color,
-    IntList, FloatList, BoolList, StringList
+    IntList, FloatList, BoolList, StringList, Vector3List
 };
 
 struct FieldInfo {
@@ -178,6 +178,7 @@ MK_FIELD_CODEC(std::vector<int>, IntList)
 MK_FIELD_CODEC(std::vector<float>, FloatList)
 MK_FIELD_CODEC(std::vector<bool>, BoolList)
 MK_FIELD_CODEC(std::vector<std::string>, StringList)
+MK_FIELD_CODEC(std::vector<Vector3>, Vector3List)
 #undef MK_FIELD_CODEC
 
 template <class E>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "framework/ParseBinder.h"
 
@@ -51,6 +52,38 @@ std::optional<nlohmann::json> String2Instance::Convert(const engine::FieldInfo& 
         }
         engine::Debug::LogError(TextFormat::Format("枚举{0} 没有值{1}", enumName, text));
         return std::nullopt;
+    }
+    case FieldKind::Vector3List: {
+        nlohmann::json list = nlohmann::json::array();
+        size_t start = 0;
+        for (;;) {
+            const size_t cut = text.find('#', start);
+            const std::string_view part = StringExtension::Trim(text.substr(start, cut == std::string_view::npos ? std::string_view::npos : cut - start));
+            if (!part.empty() && part != "0") {
+                std::vector<std::string_view> pieces;
+                for (size_t p = 0;;) {
+                    const size_t c = part.find(',', p);
+                    pieces.push_back(part.substr(p, c == std::string_view::npos ? std::string_view::npos : c - p));
+                    if (c == std::string_view::npos) break;
+                    p = c + 1;
+                }
+                if (pieces.size() >= 3) {
+                    nlohmann::json v = nlohmann::json::array();
+                    for (int i = 0; i < 3; ++i) {
+                        float f = 0; // a piece that is no number counts as 0
+                        try {
+                            f = ParseBinder::ParseFloat(pieces[static_cast<size_t>(i)]);
+                        } catch (const ParseError&) {
+                        }
+                        v.push_back(f);
+                    }
+                    list.push_back(std::move(v));
+                }
+            }
+            if (cut == std::string_view::npos) break;
+            start = cut + 1;
+        }
+        return list;
     }
     case FieldKind::IntList:
     case FieldKind::FloatList:

@@ -21,6 +21,7 @@ struct Unit {
     std::vector<int> skills;
     std::vector<std::string> tags;
     engine::Vector2 size;
+    std::vector<engine::Vector3> path;
     double hp = 0;
 };
 
@@ -32,6 +33,7 @@ void RegisterUnit() {
         .Field("skills", &Unit::skills)
         .Field("tags", &Unit::tags)
         .Field("size", &Unit::size)
+        .Field("path", &Unit::path)
         .Field("hp", &Unit::hp);
 }
 
@@ -42,13 +44,17 @@ class String2InstanceTest : public mktest::EngineTest {};
 TEST_F(String2InstanceTest, ConvertsByFieldKind) {
     RegisterUnit();
     auto unit = String2Instance::Table2Instance<Unit>(
-        "XmlUnit", {{"flying", "2"}, {"kind", "3"}, {"skills", "0, 5,,6 "}, {"tags", "a,0,b"}, {"HP", "1.5"}});
+        "XmlUnit", {{"flying", "2"}, {"kind", "3"}, {"skills", "0, 5,,6 "}, {"tags", "a,0,b"}, {"HP", "1.5"}, {"path", "1,2,3,9 # 0 # 4,x,6 # 7,8 #"}});
     ASSERT_NE(unit, nullptr);
     EXPECT_TRUE(unit->flying);
     EXPECT_EQ(unit->kind, Kind::Ranged);
     EXPECT_EQ(unit->skills, (std::vector<int>{5, 6}));
     EXPECT_EQ(unit->tags, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(unit->hp, 1.5);
+    ASSERT_EQ(unit->path.size(), 2u); // "0", short and empty parts are skipped
+    EXPECT_EQ(unit->path[0].z, 3.0f);
+    EXPECT_EQ(unit->path[1].y, 0.0f);
+    EXPECT_EQ(unit->path[1].z, 6.0f);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(String2Instance::Table2Instance<Unit>("NoSuchUnit", {}), nullptr);
 }

@@ -71,6 +71,12 @@ nlohmann::json StringExtension::ParseValue(std::string_view text, engine::FieldK
     case FieldKind::FloatList: return list(FieldKind::Float);
     case FieldKind::BoolList: return list(FieldKind::Bool);
     case FieldKind::StringList: return list(FieldKind::String);
+    case FieldKind::Vector3List: {
+        // 3-vectors hold commas themselves, so their list is separated by '#'.
+        nlohmann::json a = nlohmann::json::array();
+        for (const std::string& part : ParseList(text, '#')) a.push_back(ParseValue(part, FieldKind::Vector3));
+        return a;
+    }
     default: break;
     }
     const XmlTypes::ParseBinder::ParseFunc* parse = XmlTypes::ParseBinder::ParseMethod(TypeOfKind(kind));

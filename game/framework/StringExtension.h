@@ -30,7 +30,8 @@ public:
 
     // The text as a value of a field kind, in the registry's value form; null when the kind has
     // no parser (vectors other than 3-vectors, colours). Lists parse every part of ParseList.
-    // Enums give their name (or number) for the registry to resolve.
+    // Lists of 3-vectors are separated by '#'. Enums give their name (or number) for the
+    // registry to resolve.
     static nlohmann::json ParseValue(std::string_view text, engine::FieldKind kind);
 
     // The text as a T; nothing when T has no parser.

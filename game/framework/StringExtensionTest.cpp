@@ -56,6 +56,10 @@ TEST_F(TextParse, ListsSplitTrimAndDropEmptyParts) {
     EXPECT_EQ(StringExtension::ParseValue<std::vector<int>>(" 1 , 2 , 3 "), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(StringExtension::ParseValue<std::vector<int>>(""), std::vector<int>{});
     EXPECT_THROW(StringExtension::ParseValue<std::vector<int>>("1,x"), ParseError);
+    const auto path = StringExtension::ParseValue<std::vector<engine::Vector3>>("1,2,3 # 4,5,6");
+    ASSERT_TRUE(path.has_value());
+    ASSERT_EQ(path->size(), 2u);
+    EXPECT_EQ((*path)[1].x, 4.0f);
 }
 
 TEST_F(TextParse, NumbersFollowTheInvariantParsers) {

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: (void)mgr.ParseData2Maps(text, 0); break;
     case 1: (void)mgr.ParseToInstances(text); break;
     default:
-        for (int k = 0; k <= static_cast<int>(engine::FieldKind::StringList); ++k) {
+        for (int k = 0; k <= static_cast<int>(engine::FieldKind::Vector3List); ++k) {
             try {
                 (void)KoExtension::StringExtension::ParseValue(text, static_cast<engine::FieldKind>(k));
             } catch (const KoExtension::ParseError&) {
