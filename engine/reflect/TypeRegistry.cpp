@@ -128,6 +128,18 @@ nlohmann::json TypeRegistry::EnumToJson(std::type_index type, int64_t value) {
     return value;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    out.reserve(R().types.size());
+    for (auto& t : R().types) out.push_back(t.get());
+    return out;
+}
+
+const std::vector<std::pair<std::string, int64_t>>* TypeRegistry::EnumNames(std::type_index type) {
+    auto it = R().enums.find(type);
+    return it == R().enums.end() ? nullptr : &it->second;
+}
+
 void TypeRegistry::Clear() { R() = RegistryData{}; }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,6 +341,14 @@ bool FieldCodec<std::vector<std::string>>::Set(std::vector<std::string>& m, cons
     return ListSet<std::string, FieldCodec<std::string>>(m, v);
 }
 nlohmann::json FieldCodec<std::vector<std::string>>::Get(const std::vector<std::string>& m) { return m; }
+bool FieldCodec<std::vector<Vector3>>::Set(std::vector<Vector3>& m, const nlohmann::json& v) {
+    return ListSet<Vector3, FieldCodec<Vector3>>(m, v);
+}
+nlohmann::json FieldCodec<std::vector<Vector3>>::Get(const std::vector<Vector3>& m) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const Vector3& e : m) a.push_back(FieldCodec<Vector3>::Get(e));
+    return a;
+}
 
 }  // namespace detail
 

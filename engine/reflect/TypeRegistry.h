@@ -11,7 +11,7 @@
 // Component classes are creatable as Component too (GameObject::AddComponent by class name).
 // Field types: int, int64, float, double, bool, std::string, enums (by registered name or
 // number), Vector2/Vector2Int/Vector3/Vector4/Color (arrays [x, y, ...] or objects {"x": ...}),
-// and std::vector of int, float, bool, string.
+// and std::vector of int, float, bool, string, Vector3.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,12 +38,14 @@ class Component;
 enum class FieldKind {
     Int, Int64, Float, Double, Bool, String, Enum,
     Vector2, Vector2Int, Vector3, Vector4, Color,
-    IntList, FloatList, BoolList, StringList
+    IntList, FloatList, BoolList, StringList, Vector3List
 };
 
 struct FieldInfo {
     std::string name;
     FieldKind kind;
+    // The enum type of an Enum field (void otherwise), for its value names.
+    std::type_index enumType = std::type_index(typeid(void));
     // `object` points at the registered class (not a base).
     std::function<bool(void* object, const nlohmann::json& value)> set;
     std::function<nlohmann::json(const void* object)> get;
@@ -57,6 +59,8 @@ public:
     bool canCreate() const { return canCreate_; }
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const FieldInfo* FindField(std::string_view name) const;
+    // Registered as creatable or convertible to `base` (the class itself included).
+    bool IsA(std::type_index base) const { return FindBase(base) != nullptr; }
 
     template <class T, class M>
     TypeInfo& Field(std::string name, M T::*member);
@@ -127,6 +131,11 @@ public:
     static bool EnumFromJson(std::type_index type, const nlohmann::json& v, int64_t& out);
     static nlohmann::json EnumToJson(std::type_index type, int64_t value);
 
+    // Every registered type, in registration order.
+    static std::vector<const TypeInfo*> All();
+    // The registered names of an enum's values; null when it has none.
+    static const std::vector<std::pair<std::string, int64_t>>* EnumNames(std::type_index type);
+
     static void Clear();
 
 private:
@@ -169,6 +178,7 @@ MK_FIELD_CODEC(std::vector<int>, IntList)
 MK_FIELD_CODEC(std::vector<float>, FloatList)
 MK_FIELD_CODEC(std::vector<bool>, BoolList)
 MK_FIELD_CODEC(std::vector<std::string>, StringList)
+MK_FIELD_CODEC(std::vector<Vector3>, Vector3List)
 #undef MK_FIELD_CODEC
 
 template <class E>
@@ -198,6 +208,7 @@ TypeInfo& TypeInfo::Field(std::string name, M T::*member) {
     FieldInfo f;
     f.name = std::move(name);
     f.kind = Codec::kind;
+    if constexpr (std::is_enum_v<M>) f.enumType = std::type_index(typeid(M));
     f.set = [member](void* obj, const nlohmann::json& v) { return Codec::Set(static_cast<T*>(obj)->*member, v); };
     f.get = [member](const void* obj) { return Codec::Get(static_cast<const T*>(obj)->*member); };
     for (auto& existing : fields_)

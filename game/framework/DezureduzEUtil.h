@@ -9,6 +9,8 @@
 // Every read is checked against the bytes that are left; bad input throws
 // DezureduzE::BinaryError (a std::out_of_range) and nothing past the end is touched.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -183,11 +185,38 @@ public:
     static void UnloadCurrentScene();
     // Appends t and then, depth first in child order, every descendant.
     static void GetAllGameObjectInChild(std::vector<engine::Transform*>& list, engine::Transform* t);
+
+    // ---- type scan (DezureduzEUtilScan.cpp; main thread) -------------------------------------
+    // The game's module is the type registry: its classes in registration order.
+    using TypeList = std::vector<const engine::TypeInfo*>;
+    using ScanCall = std::function<void(const engine::TypeInfo& type, const TypeList& module)>;
+    static void AddScan(ScanCall call);
+    // Visits every registered class once with the callbacks added so far, then drops them.
+    static void StartScan();
+    // Every class to every callback, callbacks in list order; callbacks added meanwhile also
+    // see the classes that are left. Nothing when either is null.
+    static void LoadAssembly(const TypeList* module, std::vector<ScanCall>* calls);
+    // A new object of the class of that full name (case ignored), as a B; null (logged) when
+    // there is none, or before the first StartScan.
+    template <class B>
+    static std::unique_ptr<B> CreateInstance(std::string_view fullName);
+    static const engine::TypeInfo* FindScannedType(std::string_view fullName);
+
+private:
+    static inline std::vector<ScanCall> m_calls;
+    static inline bool m_myAssembly = false;
 };
 
 } // namespace DezureduzE
 
+#include "engine/reflect/TypeRegistry.h"
 #include "framework/IStreamData.h"
+
+template <class B>
+std::unique_ptr<B> DezureduzE::Util::CreateInstance(std::string_view fullName) {
+    const engine::TypeInfo* type = FindScannedType(fullName);
+    return type ? engine::TypeRegistry::Create<B>(type->name()) : nullptr;
+}
 
 template <class T>
     requires std::is_default_constructible_v<T> && std::is_base_of_v<DezureduzE::IStreamData, T>

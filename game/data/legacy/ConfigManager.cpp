@@ -1,0 +1,120 @@
+#include "data/legacy/ConfigManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// A JSON member's value as the text the field parsers read.
+std::string ValueText(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_boolean()) return v.get<bool>() ? "True" : "False";
+    if (v.is_null()) return {};
+    return v.dump();
+}
+
+} // namespace
+
+void ConfigManager::Load() {
+    const std::filesystem::path folder = engine::Resources::root() / path;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        std::optional<std::string> text = engine::Resources::LoadText(path + "/" + n);
+        if (!text) continue;
+        files.push_back(*text);
+        ParseToInstances(*text);
+    }
+}
+
+std::vector<KoExtension::TextMap> ConfigManager::ParseData2Maps(std::string_view text, int fileType) {
+    return fileType == 0 ? ParseXml2Map(text) : ParseJson2Maps(text);
+}
+
+std::vector<std::shared_ptr<Config::BaseConfig>> ConfigManager::ParseToInstances(std::string_view text) {
+    std::vector<std::shared_ptr<Config::BaseConfig>> out;
+    for (const TextMap& map : ParseData2Maps(text))
+        if (auto record = ParseToInstance(map)) out.push_back(std::move(record));
+    return out;
+}
+
+std::shared_ptr<Config::BaseConfig> ConfigManager::ParseToInstance(const TextMap& map) {
+    std::shared_ptr<Config::BaseConfig> record = Create(map);
+    if (!record || !Parse(*record, map, false)) return nullptr;
+    return record;
+}
+
+std::shared_ptr<Config::BaseConfig> ConfigManager::Create(const TextMap& map) {
+    const std::string* cls = KoExtension::FindText(map, classKey);
+    std::unique_ptr<Config::BaseConfig> record =
+        KoExtension::TypeUtility::GetSubInstanceByName<Config::BaseConfig>(cls ? std::string_view(*cls) : std::string_view());
+    if (!record) return nullptr;
+    return std::shared_ptr<Config::BaseConfig>(std::move(record));
+}
+
+bool ConfigManager::Parse(Config::BaseConfig& record, const TextMap& map, bool parse2Map) {
+    try {
+        if (parse2Map) {
+            record.Parse2Map(map);
+        } else {
+            record.OnParse(map);
+            record.OnParseAfter();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("Config: record " + engine::TypeRegistry::ClassName(record) + " skipped: " + e.what());
+        return false;
+    }
+}
+
+std::vector<KoExtension::TextMap> ConfigManager::ParseJson2Maps(std::string_view text) {
+    std::vector<TextMap> maps;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        engine::Debug::LogError("Config: a JSON record file must be one object");
+        return maps;
+    }
+    std::string className;
+    if (auto it = doc.find("class_name"); it != doc.end()) className = ValueText(*it);
+    auto list = doc.find("dataMaps");
+    if (list == doc.end() || !list->is_array()) return maps;
+    for (const nlohmann::json& e : *list) {
+        if (!e.is_object()) {
+            engine::Debug::LogError("Config: a record of " + className + " is not a JSON object");
+            continue;
+        }
+        TextMap map = ParseJson2Map(e);
+        KoExtension::SetText(map, classKey, className);
+        maps.push_back(std::move(map));
+    }
+    return maps;
+}
+
+KoExtension::TextMap ConfigManager::ParseJson2Map(const nlohmann::json& object) {
+    TextMap map;
+    if (!object.is_object()) return map;
+    for (auto it = object.begin(); it != object.end(); ++it) map.emplace_back(it.key(), ValueText(it.value()));
+    return map;
+}
+
+std::vector<KoExtension::TextMap> ConfigManager::ParseXml2Map(std::string_view text) {
+    std::vector<TextMap> maps;
+    try {
+        const Config::XmlElement root = Config::XmlReader::Parse(text);
+        for (const Config::XmlElement& child : root.children) maps.push_back(ParseXml2Map(child));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Config: bad XML record file: ") + e.what());
+        maps.clear();
+    }
+    return maps;
+}
+
+KoExtension::TextMap ConfigManager::ParseXml2Map(const Config::XmlElement& element) {
+    TextMap map = element.attributes;
+    KoExtension::SetText(map, classKey, element.tag);
+    return map;
+}
