@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libimgui-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libimgui-dev libpugixml-dev
   fonts-dejavu-core fonts-wqy-microhei
 )
 

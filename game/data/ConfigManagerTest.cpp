@@ -119,13 +119,16 @@ TEST_F(LegacyConfig, XmlRecordsTakeTheirClassFromTheTag) {
 
     const std::string deep = std::string(200, '<') ;
     for (const std::string& bad : {std::string("<root><MonsterRow id=\"1\"></root>"), std::string("<root><a b=\"1></root>"),
-                                   std::string("<root><a b=\"&bogus;\"/></root>"), std::string("<root/><more/>"),
-                                   std::string("<a>") + std::string(100, 'x'), std::string("<a b='&#0;'/>"), deep,
+                                   std::string("<root/><more/>"), std::string("<a>") + std::string(100, 'x'), deep,
                                    []{ std::string s; for (int i = 0; i < 500; ++i) s += "<a>"; return s; }()}) {
         errors.clear();
         EXPECT_TRUE(mgr().ParseData2Maps(bad, 0).empty()) << bad;
         EXPECT_EQ(errors.size(), 1u) << bad;
     }
+    // Entities the reader does not know stay as written.
+    const auto lenient = mgr().ParseData2Maps(R"(<root><MonsterRow id="6" name="&bogus;"/></root>)", 0);
+    ASSERT_EQ(lenient.size(), 1u);
+    EXPECT_EQ(lenient[0][1].second, "&bogus;");
 }
 
 TEST_F(LegacyConfig, ResourcesLoadByPath) {

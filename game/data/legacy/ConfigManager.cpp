@@ -1,5 +1,7 @@
 #include "data/legacy/ConfigManager.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -102,19 +104,28 @@ KoExtension::TextMap ConfigManager::ParseJson2Map(const nlohmann::json& object) 
 }
 
 std::vector<KoExtension::TextMap> ConfigManager::ParseXml2Map(std::string_view text) {
+    // One record per child element of the root: its tag names the class, its attributes the
+    // fields (entities decoded).
     std::vector<TextMap> maps;
-    try {
-        const Config::XmlElement root = Config::XmlReader::Parse(text);
-        for (const Config::XmlElement& child : root.children) maps.push_back(ParseXml2Map(child));
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Config: bad XML record file: ") + e.what());
-        maps.clear();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        engine::Debug::LogError(std::string("Config: bad XML record file: ") + parsed.description() + " at offset " +
+                                std::to_string(parsed.offset));
+        return maps;
+    }
+    int roots = 0;
+    for (const pugi::xml_node& top : doc.children()) roots += top.type() == pugi::node_element;
+    if (roots != 1) {
+        engine::Debug::LogError("Config: bad XML record file: " + std::to_string(roots) + " root elements");
+        return maps;
+    }
+    for (const pugi::xml_node& child : doc.document_element().children()) {
+        if (child.type() != pugi::node_element) continue;
+        TextMap map;
+        for (const pugi::xml_attribute& a : child.attributes()) KoExtension::SetText(map, a.name(), a.value());
+        KoExtension::SetText(map, classKey, child.name());
+        maps.push_back(std::move(map));
     }
     return maps;
-}
-
-KoExtension::TextMap ConfigManager::ParseXml2Map(const Config::XmlElement& element) {
-    TextMap map = element.attributes;
-    KoExtension::SetText(map, classKey, element.tag);
-    return map;
 }

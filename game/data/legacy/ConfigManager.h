@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/legacy/BaseConfig.h"
-#include "data/legacy/XmlReader.h"
 #include "engine/io/Resources.h"
 #include "framework/ObjectExtension.h"
 #include "framework/Singleton.h"
@@ -83,7 +82,6 @@ public:
     std::vector<TextMap> ParseJson2Maps(std::string_view text);
     TextMap ParseJson2Map(const nlohmann::json& object);
     std::vector<TextMap> ParseXml2Map(std::string_view text);
-    TextMap ParseXml2Map(const Config::XmlElement& element);
 
 private:
     friend class DezureduzE::Singleton<ConfigManager>;
