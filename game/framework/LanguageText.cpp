@@ -1,6 +1,5 @@
 #include "framework/LanguageText.h"
 
-#include "framework/EventMgr.h"
 #include "framework/I18NMgr.h"
 
 namespace DezureduzE {
@@ -14,20 +13,9 @@ void LanguageText::Start() {
     engine::Text::Start();
     if (_key.empty()) _key = text();
     SetTextLang(_key);
-    _evtId = EventMgr::Instance().Add(ExtensionEventList::ChangeLangEvent,
-                                      [this](const std::any& p) { OnChangLanguage(p); }, -1);
-}
-
-void LanguageText::OnDestroy() {
-    if (_evtId != 0) EventMgr::Instance().RemoveSingle(_evtId);
-    _evtId = 0;
-    engine::Text::OnDestroy();
+    Subscribe();
 }
 
 void LanguageText::SetTextLang(const std::string&) { SetText(I18nMgr().GetStrOrRet(_key)); }
-
-void LanguageText::OnChangLanguage(const std::any&) { SetTextLang(_key); }
-
-void LanguageText::RefreshLanguage() { SetTextLang(_key); }
 
 } // namespace DezureduzE
