@@ -213,10 +213,13 @@ T* Object::Instantiate(const T& original, Transform* parent) {
     return static_cast<T*>(InstantiateComponent(original, parent));
 }
 
-template <class T>
-T* Object::FindObjectOfType(bool includeInactive) {
-    for (GameObject* go : detail::AllGameObjects()) {
-        if (!go || go->IsDestroying() || !detail::IsInLoadedScene(*go)) continue;
+namespace detail {
+// Calls visit(T*) for every live component of type T in the loaded scenes, in creation order,
+// until it returns true. Inactive objects and disabled behaviours only with includeInactive.
+template <class T, class Visit>
+void VisitObjectsOfType(bool includeInactive, Visit visit) {
+    for (GameObject* go : AllGameObjects()) {
+        if (!go || go->IsDestroying() || !IsInLoadedScene(*go)) continue;
         if (!includeInactive && !go->activeInHierarchy()) continue;
         for (int i = 0; i < go->componentCount(); ++i) {
             Component* c = go->GetComponentAt(i);
@@ -225,28 +228,26 @@ T* Object::FindObjectOfType(bool includeInactive) {
             if (!t) continue;
             if constexpr (std::is_base_of_v<Behaviour, T>)
                 if (!includeInactive && !t->enabled()) continue;
-            return t;
+            if (visit(t)) return;
         }
     }
-    return nullptr;
+}
+}  // namespace detail
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    T* found = nullptr;
+    detail::VisitObjectsOfType<T>(includeInactive, [&found](T* t) { return (found = t) != nullptr; });
+    return found;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (GameObject* go : detail::AllGameObjects()) {
-        if (!go || go->IsDestroying() || !detail::IsInLoadedScene(*go)) continue;
-        if (!includeInactive && !go->activeInHierarchy()) continue;
-        for (int i = 0; i < go->componentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            if (c->IsDestroying()) continue;
-            T* t = dynamic_cast<T*>(c);
-            if (!t) continue;
-            if constexpr (std::is_base_of_v<Behaviour, T>)
-                if (!includeInactive && !t->enabled()) continue;
-            out.push_back(t);
-        }
-    }
+    detail::VisitObjectsOfType<T>(includeInactive, [&out](T* t) {
+        out.push_back(t);
+        return false;
+    });
     return out;
 }
 
