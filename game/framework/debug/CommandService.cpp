@@ -6,7 +6,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
-#include "framework/i18n/I18NMgr.h"
 
 namespace DezureduzE {
 
@@ -265,7 +264,6 @@ void CommandService::Update() {
 // ---- commands --------------------------------------------------------------------------------
 
 void CommandService::Scan() {
-    CommandInfo::Register<I18NMgrSwitchCommand>("DezureduzE.I18NMgr.SwitchCommand");
     for (const std::string& name : CommandInfo::RegisteredClasses()) {
         std::unique_ptr<DebugCommand> command = engine::TypeRegistry::Create<DebugCommand>(name);
         if (!command) continue;

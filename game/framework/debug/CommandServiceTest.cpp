@@ -17,7 +17,7 @@
 #include "TestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
-#include "framework/debug/DezureduzEMain.h"
+#include "framework/i18n/DezureduzEMain.h"
 #include "framework/util/DezureduzEUtil.h"
 #include "framework/i18n/I18NMgr.h"
 

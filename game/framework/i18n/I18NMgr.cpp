@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "framework/debug/DezureduzEMain.h"
+#include "framework/i18n/DezureduzEMain.h"
 #include "framework/bus/EventMgr.h"
 #include "framework/log/Log.h"
 

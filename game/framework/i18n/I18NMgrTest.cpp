@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
-#include "framework/debug/DezureduzEMain.h"
+#include "framework/i18n/DezureduzEMain.h"
 #include "framework/bus/EventMgr.h"
 #include "framework/i18n/LanguageImage.h"
 #include "framework/i18n/LanguageText.h"

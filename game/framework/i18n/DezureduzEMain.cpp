@@ -1,4 +1,4 @@
-#include "framework/debug/DezureduzEMain.h"
+#include "framework/i18n/DezureduzEMain.h"
 
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/debug/CommandService.h"
@@ -60,6 +60,8 @@ void DezureduzEMain::Awake() {
         I18NMgr::Instance().Initialize();
     }
     if (_enableCommand) {
+        // The service lists the registered commands when it starts; the language one is ours.
+        CommandInfo::Register<I18NMgrSwitchCommand>("DezureduzE.I18NMgr.SwitchCommand");
         auto* service = gameObject().AddComponent<CommandService>();
         service->CacheSize(_commandCacheSize);
         service->UseDebugLog(_commandDebug);
