@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/util/DezureduzEUtil.h"
+#include "framework/core/SeededRandom.h"
 
 namespace DezureduzE {
 
@@ -27,7 +27,7 @@ void EventMgr::EventData::DoEvent(const std::any& param) {
 std::int64_t EventMgr::Add(std::int64_t key, Action action, int frequency) {
     auto data = std::make_shared<EventData>(key, frequency, std::move(action));
     do {
-        data->id = Util::GenerateId();
+        data->id = SeededRandom::GenerateId();
     } while (events_id.count(data->id) != 0);
     events[key].push_back(data);
     events_id.emplace(data->id, data);

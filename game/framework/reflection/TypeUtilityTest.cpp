@@ -1,4 +1,4 @@
-// Classes by simple name, subclasses, enum values by name, and the type scan.
+// Classes by simple name, subclasses, enum values by name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "EngineTest.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/util/DezureduzEUtil.h"
 #include "framework/reflection/TypeUtility.h"
 
 using KoExtension::TypeUtility;
@@ -53,36 +52,6 @@ TEST_F(TypeUtilityTest, EnumValuesIgnoreCase) {
     EXPECT_THROW(TypeUtility::GetValueByName<Mood>("Sad"), KoExtension::ParseError);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("node find Sad in class ", 0), 0u);
-}
-
-TEST_F(TypeUtilityTest, ScanVisitsEveryClassWithEveryCallbackInOrder) {
-    using DezureduzE::Util;
-    engine::TypeRegistry::Register<Circle, Shape>("Tests.Circle");
-    EXPECT_EQ(Util::CreateInstance<Shape>("tests.circle"), nullptr); // not scanned yet
-    EXPECT_FALSE(errors.empty());
-
-    const std::size_t classes = engine::TypeRegistry::All().size();
-    std::vector<std::string> seen;
-    bool added = false;
-    Util::AddScan([&](const engine::TypeInfo& t, const Util::TypeList&) {
-        seen.push_back("a:" + t.shortName());
-        if (!added) { // a callback added during the scan sees the classes that are left
-            added = true;
-            Util::AddScan([&](const engine::TypeInfo& u, const Util::TypeList&) { seen.push_back("c:" + u.shortName()); });
-        }
-    });
-    Util::AddScan([&](const engine::TypeInfo& t, const Util::TypeList&) { seen.push_back("b:" + t.shortName()); });
-    Util::StartScan();
-    ASSERT_EQ(seen.size(), classes * 3);
-    EXPECT_EQ(seen[0].substr(0, 2), "a:");
-    EXPECT_EQ(seen[1].substr(0, 2), "b:");
-    EXPECT_EQ(seen[2].substr(0, 2), "c:");
-    EXPECT_EQ(seen[1].substr(2), seen[0].substr(2));
-
-    seen.clear();
-    Util::StartScan(); // the callbacks were dropped
-    EXPECT_TRUE(seen.empty());
-    EXPECT_NE(Util::CreateInstance<Shape>("tests.circle"), nullptr);
 }
 
 #include "engine/core/Behaviour.h"

@@ -5,8 +5,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "framework/util/DezureduzEUtil.h"
 #include "framework/log/Log.h"
+#include "framework/serial/BinaryReader.h"
+#include "framework/serial/BinaryWriter.h"
 
 namespace DezureduzE {
 namespace {
@@ -114,44 +115,44 @@ void SerializedData::WriteStreamData(std::ostream& s) const {
     std::int32_t count = 0;
     for (const auto& [k, v] : _datas)
         if (!k.empty()) ++count;
-    Util::WriteInt(s, count);
+    BinaryWriter::WriteInt(s, count);
     for (const auto& [k, v] : _datas) {
         if (k.empty()) continue;
-        Util::WriteInt(s, v.type);
-        Util::WriteString(s, k);
+        BinaryWriter::WriteInt(s, v.type);
+        BinaryWriter::WriteString(s, k);
         const std::any& d = v.data;
         switch (v.type) {
-        case Int: Util::WriteInt(s, std::any_cast<std::int32_t>(d)); break;
-        case Float: Util::WriteFloat(s, std::any_cast<float>(d)); break;
-        case Vector2Code: Util::WriteVector2(s, std::any_cast<Vector2>(d)); break;
-        case Vector2IntCode: Util::WriteVector2Int(s, std::any_cast<Vector2Int>(d)); break;
-        case Bool: Util::WriteBool(s, std::any_cast<bool>(d)); break;
-        case String: Util::WriteString(s, d.has_value() ? std::any_cast<const std::string&>(d) : std::string_view{}); break;
-        case Long: Util::WriteLong(s, std::any_cast<std::int64_t>(d)); break;
-        case Vector3Code: Util::WriteVector3(s, std::any_cast<Vector3>(d)); break;
+        case Int: BinaryWriter::WriteInt(s, std::any_cast<std::int32_t>(d)); break;
+        case Float: BinaryWriter::WriteFloat(s, std::any_cast<float>(d)); break;
+        case Vector2Code: BinaryWriter::WriteVector2(s, std::any_cast<Vector2>(d)); break;
+        case Vector2IntCode: BinaryWriter::WriteVector2Int(s, std::any_cast<Vector2Int>(d)); break;
+        case Bool: BinaryWriter::WriteBool(s, std::any_cast<bool>(d)); break;
+        case String: BinaryWriter::WriteString(s, d.has_value() ? std::any_cast<const std::string&>(d) : std::string_view{}); break;
+        case Long: BinaryWriter::WriteLong(s, std::any_cast<std::int64_t>(d)); break;
+        case Vector3Code: BinaryWriter::WriteVector3(s, std::any_cast<Vector3>(d)); break;
         case IntArray: {
             auto p = ArrayOrNull<std::vector<std::int32_t>>(d);
-            Util::WriteIntArray(s, p ? std::span<const std::int32_t>(*p) : std::span<const std::int32_t>{});
+            BinaryWriter::WriteIntArray(s, p ? std::span<const std::int32_t>(*p) : std::span<const std::int32_t>{});
             break;
         }
         case StringArray: {
             auto p = ArrayOrNull<std::vector<std::string>>(d);
-            Util::WriteStringArray(s, p ? std::span<const std::string>(*p) : std::span<const std::string>{});
+            BinaryWriter::WriteStringArray(s, p ? std::span<const std::string>(*p) : std::span<const std::string>{});
             break;
         }
         case FloatArray: {
             auto p = ArrayOrNull<std::vector<float>>(d);
-            Util::WriteFloatArray(s, p ? std::span<const float>(*p) : std::span<const float>{});
+            BinaryWriter::WriteFloatArray(s, p ? std::span<const float>(*p) : std::span<const float>{});
             break;
         }
         case BoolArray: {
             auto p = ArrayOrNull<std::vector<bool>>(d);
-            Util::WriteBoolArray(s, p ? *p : std::vector<bool>{});
+            BinaryWriter::WriteBoolArray(s, p ? *p : std::vector<bool>{});
             break;
         }
         case ByteArray: {
             auto p = ArrayOrNull<std::vector<std::uint8_t>>(d);
-            Util::WriteByteArray(s, p ? std::span<const std::uint8_t>(*p) : std::span<const std::uint8_t>{});
+            BinaryWriter::WriteByteArray(s, p ? std::span<const std::uint8_t>(*p) : std::span<const std::uint8_t>{});
             break;
         }
         default: break; // temporary objects and unknown codes carry no value bytes
@@ -160,25 +161,25 @@ void SerializedData::WriteStreamData(std::ostream& s) const {
 }
 
 void SerializedData::ReadStreamData(std::istream& s) {
-    const std::int32_t count = Util::ReadInt(s);
+    const std::int32_t count = BinaryReader::ReadInt(s);
     for (std::int32_t i = 0; i < count; ++i) {
         Value v;
-        v.type = Util::ReadInt(s);
-        std::string key = Util::ReadString(s);
+        v.type = BinaryReader::ReadInt(s);
+        std::string key = BinaryReader::ReadString(s);
         switch (v.type) {
-        case Int: v.data = Util::ReadInt(s); break;
-        case Float: v.data = Util::ReadFloat(s); break;
-        case Vector2Code: v.data = Util::ReadVector2(s); break;
-        case Vector2IntCode: v.data = Util::ReadVector2Int(s); break;
-        case Bool: v.data = Util::ReadBool(s); break;
-        case String: v.data = Util::ReadString(s); break;
-        case Long: v.data = Util::ReadLong(s); break;
-        case Vector3Code: v.data = Util::ReadVector3(s); break;
-        case IntArray: v.data = Util::ReadIntArray(s); break;
-        case StringArray: v.data = Util::ReadStringArray(s); break;
-        case FloatArray: v.data = Util::ReadFloatArray(s); break;
-        case BoolArray: v.data = Util::ReadBoolArray(s); break;
-        case ByteArray: v.data = Util::ReadByteArray(s); break;
+        case Int: v.data = BinaryReader::ReadInt(s); break;
+        case Float: v.data = BinaryReader::ReadFloat(s); break;
+        case Vector2Code: v.data = BinaryReader::ReadVector2(s); break;
+        case Vector2IntCode: v.data = BinaryReader::ReadVector2Int(s); break;
+        case Bool: v.data = BinaryReader::ReadBool(s); break;
+        case String: v.data = BinaryReader::ReadString(s); break;
+        case Long: v.data = BinaryReader::ReadLong(s); break;
+        case Vector3Code: v.data = BinaryReader::ReadVector3(s); break;
+        case IntArray: v.data = BinaryReader::ReadIntArray(s); break;
+        case StringArray: v.data = BinaryReader::ReadStringArray(s); break;
+        case FloatArray: v.data = BinaryReader::ReadFloatArray(s); break;
+        case BoolArray: v.data = BinaryReader::ReadBoolArray(s); break;
+        case ByteArray: v.data = BinaryReader::ReadByteArray(s); break;
         default: break;
         }
         Log::Info(key + ":Value");

@@ -1,23 +1,24 @@
+#include "framework/reflection/TypeScan.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "framework/util/DezureduzEUtil.h"
 
 namespace DezureduzE {
 
-void Util::AddScan(ScanCall call) { m_calls.push_back(std::move(call)); }
+void TypeScan::AddScan(ScanCall call) { m_calls.push_back(std::move(call)); }
 
-void Util::StartScan() {
+void TypeScan::StartScan() {
     m_myAssembly = true;
     const TypeList module = engine::TypeRegistry::All();
     LoadAssembly(&module, &m_calls);
     m_calls.clear();
 }
 
-void Util::LoadAssembly(const TypeList* module, std::vector<ScanCall>* calls) {
+void TypeScan::LoadAssembly(const TypeList* module, std::vector<ScanCall>* calls) {
     if (!module || !calls) return;
     for (const engine::TypeInfo* type : *module) {
         // The count is read again after each call; the callback is copied first because a
@@ -29,7 +30,7 @@ void Util::LoadAssembly(const TypeList* module, std::vector<ScanCall>* calls) {
     }
 }
 
-const engine::TypeInfo* Util::FindScannedType(std::string_view fullName) {
+const engine::TypeInfo* TypeScan::FindScannedType(std::string_view fullName) {
     if (!m_myAssembly) {
         engine::Debug::LogError("CreateInstance before StartScan: the module is not known yet (" + std::string(fullName) + ")");
         return nullptr;
