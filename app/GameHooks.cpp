@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "framework/GameTime.h"
+#include "framework/time/GameTime.h"
 
 namespace minekeep {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlWindow.h"
-#include "framework/LogHelp.h"
+#include "framework/log/LogHelp.h"
 
 namespace minekeep {
 

@@ -12,7 +12,7 @@
 #include "EngineTest.h"
 #include "ImGuiSdlRenderer.h"
 #include "engine/core/GameObject.h"
-#include "framework/LogHelp.h"
+#include "framework/log/LogHelp.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <sstream>
 
-#include "framework/DezureduzEUtil.h"
-#include "framework/MsgCenter.h"
-#include "framework/NumberConvert.h"
-#include "framework/SerializedData.h"
-#include "framework/TextFormat.h"
+#include "framework/util/DezureduzEUtil.h"
+#include "framework/bus/MsgCenter.h"
+#include "framework/text/NumberConvert.h"
+#include "framework/serial/SerializedData.h"
+#include "framework/text/TextFormat.h"
 
 namespace {
 

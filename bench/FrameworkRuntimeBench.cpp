@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/GameObjectPool.h"
-#include "framework/ResourcesBuilder.h"
-#include "framework/Timer.h"
-#include "framework/UIManager.h"
+#include "framework/pool/GameObjectPool.h"
+#include "framework/pool/ResourcesBuilder.h"
+#include "framework/time/Timer.h"
+#include "framework/ui/UIManager.h"
 #include "support/AllocationCounter.h"
 
 namespace {

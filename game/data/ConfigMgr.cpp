@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "data/ConfigAssets.h"
-#include "framework/DezureduzEUtil.h"
-#include "framework/Log.h"
+#include "framework/util/DezureduzEUtil.h"
+#include "framework/log/Log.h"
 
 namespace DezureduzE {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "data/ConfigRecords.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace DezureduzE {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "data/ConfigMgr.h"
-#include "framework/DezureduzEUtil.h"
+#include "framework/util/DezureduzEUtil.h"
 
 namespace DezureduzE {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/ConfigMgr.h"
-#include "framework/DezureduzEUtil.h"
-#include "framework/Log.h"
+#include "framework/util/DezureduzEUtil.h"
+#include "framework/log/Log.h"
 
 namespace datatest {
 

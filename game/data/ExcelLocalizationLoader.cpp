@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/ConfigMgr.h"
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 
 using DezureduzE::ConfigLoadError;
 using DezureduzE::ConfigMgr;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/ConfigMgr.h"
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 
 using namespace DezureduzE;
 

@@ -20,7 +20,7 @@
 #include "data/ConfigRecords.h"
 #include "data/HeroType.h"
 #include "data/MinerData.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 namespace DezureduzE {
 class ConfigMgr;

@@ -7,7 +7,7 @@
 #include "data/SceneValue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 
 void GameOtherConfig::Awake() {
     MonoSingleton<GameOtherConfig>::Awake();

@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/GridData.h"
-#include "framework/MonoSingleton.h"
+#include "framework/core/MonoSingleton.h"
 
 class GameOtherConfig : public DezureduzE::MonoSingleton<GameOtherConfig> {
 public:

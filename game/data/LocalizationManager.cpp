@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Preferences.h"
-#include "framework/Log.h"
-#include "framework/NumberConvert.h"
+#include "framework/log/Log.h"
+#include "framework/text/NumberConvert.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "data/LocalizationLoader.h"
 #include "data/SystemLanguage.h"
 #include "engine/core/Ref.h"
-#include "framework/BoundDelegate.h"
-#include "framework/NormalSingleMono.h"
+#include "framework/bus/BoundDelegate.h"
+#include "framework/core/NormalSingleMono.h"
 
 // A language-change listener: equal when bound to the same object and method (see BoundDelegate).
 using LanguageListener = BoundDelegate<>;

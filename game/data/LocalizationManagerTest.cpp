@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
-#include "framework/NumberConvert.h"
+#include "framework/text/NumberConvert.h"
 
 using namespace DezureduzE;
 using datatest::DataSet;

@@ -6,7 +6,7 @@
 
 #include "data/Localization.h"
 #include "engine/ui/Text.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 
 class LocalizationText : public Localization<engine::Text> {
 public:

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 
 namespace {
 

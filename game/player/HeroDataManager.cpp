@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "data/GameDataHelp.h"
-#include "framework/GameTime.h"
-#include "framework/Log.h"
-#include "framework/MsgCenter.h"
+#include "framework/time/GameTime.h"
+#include "framework/log/Log.h"
+#include "framework/bus/MsgCenter.h"
 #include "player/PlayerData.h"
 #include "player/TaskType.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "player/HeroData.h"
 
 class HeroDataManager : public DezureduzE::Singleton<HeroDataManager> {

@@ -7,8 +7,8 @@
 
 #include "data/GameDataHelp.h"
 #include "engine/core/Random.h"
-#include "framework/Log.h"
-#include "framework/MsgCenter.h"
+#include "framework/log/Log.h"
+#include "framework/bus/MsgCenter.h"
 #include "player/HeroDataManager.h"
 #include "player/PlayerData.h"
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <span>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "player/ItemType.h"
 
 class ItemHelp : public DezureduzE::Singleton<ItemHelp> {

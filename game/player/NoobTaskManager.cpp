@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/ConfigMgr.h"
-#include "framework/Log.h"
-#include "framework/MsgCenter.h"
+#include "framework/log/Log.h"
+#include "framework/bus/MsgCenter.h"
 #include "player/HeroDataManager.h"
 #include "player/PlayerData.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/ConfigRecords.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "player/TaskType.h"
 
 class NoobTaskManager : public DezureduzE::Singleton<NoobTaskManager> {

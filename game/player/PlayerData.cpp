@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Clock.h"
-#include "framework/MsgCenter.h"
+#include "framework/bus/MsgCenter.h"
 #include "player/TaskType.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/io/SaveStore.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "player/BigInteger.h"
 #include "player/DateTime.h"
 #include "player/HeroData.h"

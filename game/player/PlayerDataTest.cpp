@@ -20,7 +20,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/platform/Clock.h"
 #include "engine/core/Debug.h"
-#include "framework/MsgCenter.h"
+#include "framework/bus/MsgCenter.h"
 #include "player/TaskType.h"
 
 namespace fs = std::filesystem;

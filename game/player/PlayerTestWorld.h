@@ -19,7 +19,7 @@
 #include "data/ConfigTestSupport.h"
 #include "data/GameDataHelp.h"
 #include "engine/io/DataFolder.h"
-#include "framework/MsgCenter.h"
+#include "framework/bus/MsgCenter.h"
 #include "player/HeroDataManager.h"
 #include "player/ItemHelp.h"
 #include "player/NoobTaskManager.h"

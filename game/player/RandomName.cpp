@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 
 RandomName::RandomName()
     : allName{

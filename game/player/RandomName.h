@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 
 class RandomName : public DezureduzE::Singleton<RandomName> {
 public:

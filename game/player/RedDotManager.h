@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "framework/MsgCenter.h"
+#include "framework/bus/MsgCenter.h"
 
 class RedDotManager : public engine::Behaviour {
 public:

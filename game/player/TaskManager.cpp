@@ -6,7 +6,7 @@
 #include "data/ConfigMgr.h"
 #include "data/GameOtherConfig.h"
 #include "engine/core/Random.h"
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 #include "player/PlayerData.h"
 
 using DezureduzE::TaskConfig;

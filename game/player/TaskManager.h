@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/ConfigRecords.h"
-#include "framework/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "player/TaskData.h"
 #include "player/TaskType.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "framework/DataSave.h"
+#include "framework/serial/DataSave.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "data/legacy/ConfigManager.h"
 #include "engine/core/Debug.h"
-#include "framework/StringExtension.h"
+#include "framework/text/StringExtension.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::AddListener([](engine::LogLevel, std::string_view) {}); // keep stderr quiet

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/DezureduzEUtil.h"
-#include "framework/SerializedData.h"
+#include "framework/util/DezureduzEUtil.h"
+#include "framework/serial/SerializedData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Debug.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::AddListener([](engine::LogLevel, std::string_view) {}); // keep stderr quiet

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/GameTime.h"
+#include "framework/time/GameTime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string reason;

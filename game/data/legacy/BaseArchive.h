@@ -10,9 +10,9 @@
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
-#include "framework/ObjectExtension.h"
-#include "framework/TextFormat.h"
-#include "framework/TypeName.h"
+#include "framework/reflection/ObjectExtension.h"
+#include "framework/text/TextFormat.h"
+#include "framework/reflection/TypeName.h"
 
 namespace Config {
 

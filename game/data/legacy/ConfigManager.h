@@ -15,9 +15,9 @@
 
 #include "data/legacy/BaseConfig.h"
 #include "engine/io/Resources.h"
-#include "framework/ObjectExtension.h"
-#include "framework/Singleton.h"
-#include "framework/TypeUtility.h"
+#include "framework/reflection/ObjectExtension.h"
+#include "framework/core/Singleton.h"
+#include "framework/reflection/TypeUtility.h"
 
 class ConfigManager : public DezureduzE::Singleton<ConfigManager> {
 public:

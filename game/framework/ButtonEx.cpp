@@ -1,8 +1,0 @@
-#include "ButtonEx.h"
-
-void ButtonEx::LateUpdate() {
-    engine::Button::LateUpdate();
-    engine::Text* label = text.Get();
-    if (!label || transition() == Transition::None) return;
-    label->SetColor(IsInteractable() ? normalTextColor : disableTextColor);
-}

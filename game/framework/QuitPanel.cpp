@@ -1,5 +1,0 @@
-#include "QuitPanel.h"
-
-#include "engine/platform/Device.h"
-
-void QuitPanel::OnQuit() { engine::Device::Quit(); }
