@@ -456,6 +456,13 @@ std::string Hex(const Number& n, bool upper, int precision) {
 
 std::string Plain(const FormatArg::Value& v);
 
+// The digits E and G work from when they ask for more than the usual 15 (floats 7): the value
+// taken to 17 (9) digits, which the format then rounds again, as .NET does.
+Number Widened(Number usual, double v, bool isFloat, int wanted) {
+    if (wanted <= (isFloat ? 7 : 15)) return usual;
+    return FromDouble(v, isFloat ? 9 : 17);
+}
+
 // Numeric formatting; nullopt for a format the value's kind does not take.
 std::optional<std::string> FormatNumber(Number n, bool isDouble, bool isFloat, double dv, std::string_view f) {
     if (auto sf = StandardFormat(f)) {
@@ -478,7 +485,7 @@ std::optional<std::string> FormatNumber(Number n, bool isDouble, bool isFloat, d
         case 'N': return Fixed(n, p < 0 ? 2 : p, true);
         case 'E': {
             const int decimals = p < 0 ? 6 : p;
-            if (real) n = FromDouble(dv, std::max(base, std::min(decimals + 1, isFloat ? 9 : 17)));
+            if (real) n = Widened(std::move(n), dv, isFloat, decimals + 1);
             return Scientific(std::move(n), decimals, L);
         }
         case 'C': return Currency(std::move(n), p < 0 ? 2 : p);
@@ -490,7 +497,8 @@ std::optional<std::string> FormatNumber(Number n, bool isDouble, bool isFloat, d
             const char e = L == 'g' ? 'e' : 'E';
             if (!real) return General(n, p > 0 ? p : 0, e);
             if (p <= 0) return General(n, base, e);
-            return General(FromDouble(dv, std::max(base, std::min(p, 17))), p, e);
+            if (isFloat && p > 9) return General(FromDouble(dv, std::min(p, 17)), p, e);
+            return General(Widened(std::move(n), dv, isFloat, p), p, e);
         }
         case 'R':
             if (isFloat) return RoundTrip(static_cast<float>(dv));
