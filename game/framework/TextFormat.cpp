@@ -426,8 +426,10 @@ struct Parsed {
     int precision; // -1: none given
 };
 
+// A letter and a precision of at most 99 (leading zeros allowed: "E000"); anything else,
+// "F100" included, is a custom format.
 std::optional<Parsed> StandardFormat(std::string_view f) {
-    if (f.empty() || f.size() > 3) return std::nullopt;
+    if (f.empty()) return std::nullopt;
     const char c = f[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
     int p = -1;
@@ -436,6 +438,7 @@ std::optional<Parsed> StandardFormat(std::string_view f) {
         for (std::size_t i = 1; i < f.size(); ++i) {
             if (f[i] < '0' || f[i] > '9') return std::nullopt;
             p = p * 10 + (f[i] - '0');
+            if (p > 99) return std::nullopt;
         }
     }
     return Parsed{c, p};

@@ -218,7 +218,8 @@ public:
         std::string f(1, letters[Next(sizeof letters - 1)]);
         const auto roll = Next(10);
         if (roll < 3) return f;
-        f += std::to_string(roll < 9 ? Next(21) : Next(100));
+        if (roll == 3) f += "0"; // leading zeros still make a precision
+        f += std::to_string(roll < 8 ? Next(21) : Next(roll == 8 ? 100 : 1000));
         return f;
     }
 
@@ -306,6 +307,8 @@ std::vector<Case> BuildCases() {
         cases.push_back({false, values[grammar.Next(hard)], f, f});
         cases.push_back({false, grammar.Any(), f, f});
         cases.push_back({false, grammar.Double(), f, f});
+        const std::string align = std::to_string(static_cast<int>(grammar.Next(25)) - 12);
+        cases.push_back({true, grammar.Any(), "{0," + align + ":" + f + "}|", f});
     }
     return cases;
 }
@@ -313,11 +316,12 @@ std::vector<Case> BuildCases() {
 // ---- accepted differences ------------------------------------------------------------------
 
 std::optional<std::pair<char, int>> StandardFormat(std::string_view f) {
-    if (f.empty() || f.size() > 3 || !std::isalpha(static_cast<unsigned char>(f[0]))) return std::nullopt;
+    if (f.empty() || !std::isalpha(static_cast<unsigned char>(f[0]))) return std::nullopt;
     int p = -1;
     for (std::size_t i = 1; i < f.size(); ++i) {
         if (f[i] < '0' || f[i] > '9') return std::nullopt;
         p = (p < 0 ? 0 : p * 10) + (f[i] - '0');
+        if (p > 99) return std::nullopt;
     }
     return std::pair{static_cast<char>(std::toupper(static_cast<unsigned char>(f[0]))), p};
 }

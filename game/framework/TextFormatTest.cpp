@@ -173,3 +173,14 @@ TEST(TextFormat, RoundTripOnAnIntegerIsLoggedAndPlain) {
     EXPECT_EQ(TextFormat::Format("{0:R}", std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(engine::Debug::Count(engine::LogLevel::Error), before + 2);
 }
+
+TEST(TextFormat, StandardFormatsTakePrecisionsUpTo99) {
+    const Case cases[] = {
+        {"2E+000", TextFormat::ToString(1.5, "E000")},
+        {"1.5", TextFormat::ToString(1.5, "F0001")},
+        {"007", TextFormat::ToString(7, "D00003")},
+        {"F102", TextFormat::ToString(1.5, "F100")}, // past 99: a custom format
+        {"F99999999999", TextFormat::ToString(1.5, "F99999999999")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
