@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libimgui-dev libpugixml-dev
   fonts-dejavu-core fonts-wqy-microhei
+  mono-mcs mono-runtime
 )
 
 missing=()

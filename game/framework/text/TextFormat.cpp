@@ -1,8 +1,8 @@
 #include "framework/text/TextFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/core/Debug.h"
@@ -24,20 +24,31 @@ void StripZeros(Number& n) {
     if (n.digits.empty()) n.scale = 0;
 }
 
-Number FromDouble(double v, int precision) {
+// Reads to_chars' scientific text "[-]d.ddde+XX".
+Number FromScientific(const char* p, const char* end) {
     Number n;
-    if (v == 0 || !std::isfinite(v)) return n;
-    n.negative = v < 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
-    // d.ddddde+XX
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') n.digits.push_back(*p);
-    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    if (p < end && *p == '-') {
+        n.negative = true;
+        ++p;
+    }
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') n.digits.push_back(*p);
+    int exp = 0;
+    if (p < end) ++p;
+    if (p < end && *p == '+') ++p;
+    std::from_chars(p, end, exp);
     n.scale = exp + 1;
     StripZeros(n);
+    if (n.digits.empty()) n.negative = false;
     return n;
+}
+
+// Every significant digit of the binary value (at most 767), so that rounding sees exact ties.
+Number Exact(double v) {
+    if (!std::isfinite(v)) return {};
+    char buf[800];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 766);
+    return FromScientific(buf, r.ptr);
 }
 
 Number FromUnsigned(std::uint64_t v, bool negative, int bits, std::uint64_t raw) {
@@ -81,6 +92,13 @@ void Round(Number& n, int pos) {
     if (n.digits.empty()) n.negative = false;
 }
 
+// The value taken to `precision` significant digits, halves away from zero.
+Number FromDouble(double v, int precision) {
+    Number n = Exact(v);
+    Round(n, precision);
+    return n;
+}
+
 char DigitAt(const Number& n, int i) {
     return i >= 0 && i < static_cast<int>(n.digits.size()) ? n.digits[static_cast<std::size_t>(i)] : '0';
 }
@@ -111,6 +129,15 @@ std::string Fixed(Number n, int decimals, bool group) {
         for (int i = 0; i < decimals; ++i) s.push_back(DigitAt(n, n.scale + i));
     }
     return s;
+}
+
+// Invariant currency: "¤1,234.50", negatives in parentheses.
+std::string Currency(Number n, int decimals) {
+    Round(n, n.scale + decimals);
+    const bool negative = n.negative;
+    n.negative = false;
+    const std::string s = "\u00A4" + Fixed(std::move(n), decimals, true);
+    return negative ? "(" + s + ")" : s;
 }
 
 std::string Exponent(int value, char letter, int minDigits, bool plus) {
@@ -162,17 +189,21 @@ std::string General(Number n, int precision, char letter) {
     return s;
 }
 
-// Shortest text that reads back as the same double.
-std::string RoundTrip(double v) {
+// Shortest text that reads back as the same value (of the value's own type: a float is not
+// widened first). Plain notation while the exponent stays below max(digits, 15) (7 for floats).
+template <class T>
+std::string RoundTrip(T v) {
     char buf[64];
-    for (int p = 1; p <= 17; ++p) {
-        std::snprintf(buf, sizeof buf, "%.*e", p - 1, v);
-        if (std::strtod(buf, nullptr) == v) return General(FromDouble(v, p), p, 'E');
-    }
-    return General(FromDouble(v, 17), 17, 'E');
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const Number n = FromScientific(buf, r.ptr);
+    if (n.digits.empty()) return "0";
+    constexpr int base = std::is_same_v<T, float> ? 7 : 15;
+    return General(n, std::max(static_cast<int>(n.digits.size()), base), 'E');
 }
 
 // ---- custom formats ("0.##", "#,##0", "0.00e+000", "0%", sections with ';') ---------------
+
+constexpr std::string_view kPerMille = "\u2030"; // x1000, written as itself
 
 int FindSection(std::string_view f, int section) {
     if (section == 0) return 0;
@@ -235,6 +266,9 @@ std::string Custom(Number n, std::string_view f) {
                 }
                 break;
             case '%': scaleAdjust += 2; break;
+            case kPerMille[0]:
+                if (f.substr(src, 2) == kPerMille.substr(1)) scaleAdjust += 3;
+                break;
             case '\'':
             case '"':
                 while (src < f.size() && f[src++] != ch) {
@@ -392,8 +426,10 @@ struct Parsed {
     int precision; // -1: none given
 };
 
+// A letter and a precision of at most 99 (leading zeros allowed: "E000"); anything else,
+// "F100" included, is a custom format.
 std::optional<Parsed> StandardFormat(std::string_view f) {
-    if (f.empty() || f.size() > 3) return std::nullopt;
+    if (f.empty()) return std::nullopt;
     const char c = f[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
     int p = -1;
@@ -402,6 +438,7 @@ std::optional<Parsed> StandardFormat(std::string_view f) {
         for (std::size_t i = 1; i < f.size(); ++i) {
             if (f[i] < '0' || f[i] > '9') return std::nullopt;
             p = p * 10 + (f[i] - '0');
+            if (p > 99) return std::nullopt;
         }
     }
     return Parsed{c, p};
@@ -422,12 +459,21 @@ std::string Hex(const Number& n, bool upper, int precision) {
 
 std::string Plain(const FormatArg::Value& v);
 
+// The digits E and G work from when they ask for more than the usual 15 (floats 7): the value
+// taken to 17 (9) digits, which the format then rounds again, as .NET does.
+Number Widened(Number usual, double v, bool isFloat, int wanted) {
+    if (wanted <= (isFloat ? 7 : 15)) return usual;
+    return FromDouble(v, isFloat ? 9 : 17);
+}
+
 // Numeric formatting; nullopt for a format the value's kind does not take.
 std::optional<std::string> FormatNumber(Number n, bool isDouble, bool isFloat, double dv, std::string_view f) {
     if (auto sf = StandardFormat(f)) {
         const char L = sf->letter;
         const int p = sf->precision;
         const char up = static_cast<char>(L >= 'a' ? L - 32 : L);
+        const bool real = isDouble || isFloat;
+        const int base = isFloat ? 7 : 15;
         switch (up) {
         case 'D': {
             if (!n.integer) return std::nullopt;
@@ -440,20 +486,27 @@ std::optional<std::string> FormatNumber(Number n, bool isDouble, bool isFloat, d
             return Hex(n, L == 'X', p);
         case 'F': return Fixed(n, p < 0 ? 2 : p, false);
         case 'N': return Fixed(n, p < 0 ? 2 : p, true);
-        case 'E': return Scientific(n, p < 0 ? 6 : p, L);
+        case 'E': {
+            const int decimals = p < 0 ? 6 : p;
+            if (real) n = Widened(std::move(n), dv, isFloat, decimals + 1);
+            return Scientific(std::move(n), decimals, L);
+        }
+        case 'C': return Currency(std::move(n), p < 0 ? 2 : p);
         case 'P': {
             if (!n.digits.empty()) n.scale += 2;
             return Fixed(n, p < 0 ? 2 : p, true) + " %";
         }
         case 'G': {
             const char e = L == 'g' ? 'e' : 'E';
-            if (n.integer) return General(n, p > 0 ? p : 0, e);
-            if (p <= 0) return General(n, isFloat ? 7 : 15, e);
-            return General(FromDouble(dv, std::min(p, 17)), p, e);
+            if (!real) return General(n, p > 0 ? p : 0, e);
+            if (p <= 0) return General(n, base, e);
+            if (isFloat && p > 9) return General(FromDouble(dv, std::min(p, 17)), p, e);
+            return General(Widened(std::move(n), dv, isFloat, p), p, e);
         }
         case 'R':
-            if (isDouble || isFloat) return RoundTrip(dv);
-            return General(n, 0, 'E');
+            if (isFloat) return RoundTrip(static_cast<float>(dv));
+            if (isDouble) return RoundTrip(dv);
+            return std::nullopt;
         default: return std::nullopt;
         }
     }
@@ -508,6 +561,17 @@ std::string Plain(const FormatArg::Value& v) {
             }
         },
         v);
+}
+
+// Alignment counts UTF-16 code units, as .NET strings do: a character beyond the basic
+// plane (a four-byte UTF-8 sequence) counts two.
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
+    }
+    return n;
 }
 
 void Complain(std::string_view format, std::string_view why) {
@@ -632,8 +696,9 @@ std::string TextFormat::FormatArgs(std::string_view f, std::span<const FormatArg
             text = Plain(args[static_cast<std::size_t>(index)].value());
         }
         const std::size_t width = static_cast<std::size_t>(align < 0 ? -align : align);
-        if (text.size() < width) {
-            const std::string pad(width - text.size(), ' ');
+        const std::size_t length = Utf16Length(text);
+        if (length < width) {
+            const std::string pad(width - length, ' ');
             text = align < 0 ? text + pad : pad + text;
         }
         out += text;
