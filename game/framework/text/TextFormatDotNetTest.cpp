@@ -3,7 +3,7 @@
 // under Mono, and every answer must match ours or be one of the accepted differences below.
 // The ctest entry game_framework_dotnet_format sets MINEKEEP_MONO and MINEKEEP_FORMAT_ORACLE;
 // without them (no Mono) the test skips.
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
