@@ -102,6 +102,14 @@ TEST_F(LegacyConfig, BadFilesGiveNoRecords) {
         EXPECT_TRUE(mgr().ParseToInstances(text).empty()) << text;
     }
     EXPECT_EQ(MonsterRow::Count(), 0u);
+
+    // A member nested 5,000 deep refuses the file, with the reason.
+    errors.clear();
+    const std::string deep = R"({"class_name": "MonsterRow", "dataMaps": [{"id": "1", "tags": )" + mktest::DeepJson() + "}]}";
+    EXPECT_TRUE(mgr().ParseToInstances(deep).empty());
+    EXPECT_EQ(MonsterRow::Count(), 0u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
 }
 
 TEST_F(LegacyConfig, XmlRecordsTakeTheirClassFromTheTag) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
@@ -81,13 +82,15 @@ public:
     static T LoadArchiveJson(std::string_view file) {
         const std::string text = LoadText(file);
         if (!text.empty()) {
-            nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+            std::string error;
+            const nlohmann::json json = engine::ParseJson(text, &error).value_or(nlohmann::json());
             if (json.is_object()) {
                 T value;
                 value.FromJson(json);
                 return value;
             }
-            engine::Debug::LogError("Config: archive " + std::string(file) + " is not a JSON object");
+            engine::Debug::LogError("Config: archive " + std::string(file) + " is not a JSON object" +
+                                    (error.empty() ? "" : ": " + error));
         }
         if (!text.empty() || std::filesystem::exists(GetFilePath(file))) {
             if (auto moved = engine::AtomicFile::MoveAside(GetFilePath(file)))
