@@ -191,3 +191,23 @@ TEST_F(LegacyConfig, ArchivesRoundTripAndKeepUnreadableFiles) {
         if (e.path().filename().string().starts_with("LanguageConfig.json.bad")) ++aside;
     EXPECT_EQ(aside, 1);
 }
+
+TEST_F(LegacyConfig, ArchiveNamesThatLeaveTheFolderAreRefused) {
+    using Config::LanguageConfig;
+    // Packaged texts under those names must not be copied out either.
+    WriteFile(assets_ / "escaped.json", R"({"dataMaps": [{"id": "1", "value": "Play"}]})");
+    for (const char* name : {"../../escaped", "../escaped", "..", "sub/escaped", "a\\b"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        LanguageConfig value;
+        value.dataMaps = {{"1", "x"}};
+        EXPECT_FALSE(value.Save2Json(name));
+        EXPECT_TRUE(LanguageConfig::LoadArchiveJson(name).dataMaps.empty());
+        EXPECT_EQ(errors.size(), 2u);
+    }
+    std::vector<std::string> written;
+    for (auto& e : std::filesystem::recursive_directory_iterator(data_.path()))
+        if (e.is_regular_file()) written.push_back(e.path().string());
+    EXPECT_TRUE(written.empty()) << written[0];
+    EXPECT_FALSE(std::filesystem::exists(data_.path().parent_path() / "escaped.json"));
+}
