@@ -27,8 +27,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 const char* Usage() {
     return "usage: minekeep [options]\n"
            "  --headless          run without a window, as fast as possible (needs --frames or --seconds)\n"
-           "  --frames N          run N frames (headless: of 1/30 s), then exit\n"
-           "  --seconds S         run S seconds of game time, then exit\n"
+           "  --frames N          run N frames (headless: of 1/30 s), then exit (N at most 1000000000)\n"
+           "  --seconds S         run S seconds of game time, then exit (S at most 31536000, a year)\n"
            "  --seed N            seed of the game's random numbers (0..4294967295; headless default 1)\n"
            "  --data-dir DIR      folder for saves, preferences and logs\n"
            "  --assets DIR        asset root (default: the assets/ folder beside the build)\n"
@@ -61,16 +61,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             int n = 0;
             if (!value(v)) return r;
-            if (!ParseNumber(v, n) || n <= 0) {
-                r.error = "--frames needs a positive whole number, not '" + v + "'";
+            if (!ParseNumber(v, n) || n <= 0 || n > kMaxFrames) {
+                r.error = "--frames needs a whole number 1.." + std::to_string(kMaxFrames) + ", not '" + v + "'";
                 return r;
             }
             o.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return r;
-            if (!ParseSeconds(v, s) || s <= 0) {
-                r.error = "--seconds needs a positive number, not '" + v + "'";
+            if (!ParseSeconds(v, s) || s <= 0 || s > kMaxSeconds) {
+                r.error = "--seconds needs a positive number of at most 31536000, not '" + v + "'";
                 return r;
             }
             o.seconds = s;

@@ -7,6 +7,10 @@
 
 namespace minekeep {
 
+// Bounds of a bounded run: a year of game time, and the frames of it at 30 per second.
+inline constexpr int kMaxFrames = 1'000'000'000;
+inline constexpr double kMaxSeconds = 31'536'000.0;
+
 struct Options {
     bool help = false;
     bool headless = false;

@@ -33,6 +33,11 @@ TEST(OptionsTest, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(w.options.height, 1280);
 }
 
+TEST(OptionsTest, RunLengthsUpToAYearAreAccepted) {
+    EXPECT_EQ(ParseOptions({"--headless", "--frames", "1000000000"}).options.frames, minekeep::kMaxFrames);
+    EXPECT_EQ(ParseOptions({"--headless", "--seconds", "31536000"}).options.seconds, minekeep::kMaxSeconds);
+}
+
 TEST(OptionsTest, RefusesBadLines) {
     for (auto args : std::vector<std::vector<std::string>>{
              {"--bogus"},
@@ -42,6 +47,11 @@ TEST(OptionsTest, RefusesBadLines) {
              {"--headless", "--frames", "12x"},
              {"--headless", "--seconds", "nan"},
              {"--headless", "--seconds", "-1"},
+             {"--headless", "--seconds", "1e8"},
+             {"--headless", "--seconds", "31536000.5"},
+             {"--headless", "--seconds", "inf"},
+             {"--headless", "--frames", "1000000001"},
+             {"--headless", "--frames", "99999999999"},
              {"--headless", "--frames", "3", "--seconds", "1"},
              {"--headless", "--frames", "3", "--screenshot-frame", "0"},
              {"--headless", "--frames", "3", "--size", "10x10"},

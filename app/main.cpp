@@ -1,6 +1,5 @@
 // minekeep: reads the command line, sets up the engine, runs the start scene.
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -103,8 +102,7 @@ int main(int argc, char** argv) {
     if (!o.screenshot.empty()) {
         int shotFrame = o.screenshotFrame.value_or(0);
         if (!o.screenshotFrame && o.headless)
-            shotFrame = o.frames ? *o.frames
-                                 : static_cast<int>(std::ceil(*o.seconds / engine::Application::kHeadlessDeltaTime - 1e-9));
+            shotFrame = o.frames ? *o.frames : engine::Application::FramesFor(*o.seconds).value_or(0);
         engine::Renderer::RequestScreenshot(o.screenshot, shotFrame);
     }
     auto finish = [&](int rc) {

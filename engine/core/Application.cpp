@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,10 +149,20 @@ int Application::RunFrames(int frames, float deltaTime) {
     return n;
 }
 
-int Application::RunSeconds(double seconds, float deltaTime) {
+std::optional<int> Application::FramesFor(double seconds, float deltaTime) {
     if (!(deltaTime > 0.0f)) return 0;
-    int frames = static_cast<int>(std::ceil(seconds / static_cast<double>(deltaTime) - 1e-9));
-    return RunFrames(frames, deltaTime);
+    const double frames = std::ceil(seconds / static_cast<double>(deltaTime) - 1e-9);
+    if (!(frames <= static_cast<double>(std::numeric_limits<int>::max()))) return std::nullopt;  // also NaN
+    return frames > 0.0 ? static_cast<int>(frames) : 0;
+}
+
+int Application::RunSeconds(double seconds, float deltaTime) {
+    std::optional<int> frames = FramesFor(seconds, deltaTime);
+    if (!frames) {
+        Debug::LogError("RunSeconds: " + std::to_string(seconds) + " s are more frames than can be counted");
+        return 0;
+    }
+    return RunFrames(*frames, deltaTime);
 }
 
 int Application::RunRealtime() {

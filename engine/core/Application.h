@@ -11,6 +11,7 @@
 // Back-ends (renderer, input, audio, platform) plug in through hooks; core knows none of them.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -25,7 +26,10 @@ public:
     // Frames with a fixed delta, as fast as possible; stops early when Quit was called.
     // Returns the frames run.
     static int RunFrames(int frames, float deltaTime = kHeadlessDeltaTime);
+    // As many frames as cover `seconds`; more than an int can count is refused (logged, none run).
     static int RunSeconds(double seconds, float deltaTime = kHeadlessDeltaTime);
+    // The frames RunSeconds would run; nothing when the count is not finite or does not fit an int.
+    static std::optional<int> FramesFor(double seconds, float deltaTime = kHeadlessDeltaTime);
     // Real-time loop until Quit: measured deltas, capped to targetFrameRate (sleeping between
     // frames). Used by the windowed front-end.
     static int RunRealtime();

@@ -67,6 +67,22 @@ TEST_F(ApplicationTest, TimeAdvancesScaledAndUnscaled) {
     EXPECT_EQ(Application::RunSeconds(1.0), 30);
 }
 
+TEST_F(ApplicationTest, SecondsBeyondAnIntOfFramesAreRefused) {
+    EXPECT_EQ(Application::FramesFor(1.0), 30);
+    EXPECT_GT(Application::FramesFor(31536000.0).value_or(0), 946000000);  // a year of game time fits
+    EXPECT_EQ(Application::FramesFor(-3.0), 0);
+    const double tooMany[] = {1e8, 1e300, std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (double s : tooMany) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(Application::FramesFor(s), std::nullopt);
+        errors.clear();
+        EXPECT_EQ(Application::RunSeconds(s), 0);
+        EXPECT_EQ(errors.size(), 1u);
+    }
+    EXPECT_EQ(Time::frameCount(), 0);
+}
+
 TEST_F(ApplicationTest, FixedStepsFollowScaledTimeAndAreCapped) {
     auto* s = GameObject::Create("S")->AddComponent<Stepper>();
     Time::SetFixedDeltaTime(0.02f);

@@ -175,6 +175,26 @@ TEST_F(SceneManagerTest, BuilderReadsDesignerValuesFromTheAssetRoot) {
     EXPECT_NE(errors[0].find("scenes/Broken"), std::string::npos);
 }
 
+TEST_F(SceneManagerTest, DeeplyNestedValuesAreRefusedAndTheSceneStillLoads) {
+    mktest::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::ofstream(dir.path() / "scenes" / "Deep.json") << "{\"camera\": " + mktest::DeepJson() + "}";
+    auto oldRoot = Resources::root();
+    Resources::SetRoot(dir.path());
+    bool built = false, empty = false;
+    SceneManager::Register("Deep", [&](Scene s) {
+        built = true;
+        empty = s.values().empty();
+    });
+    SceneManager::LoadScene("Deep");
+    Resources::SetRoot(oldRoot);
+    EXPECT_TRUE(built);
+    EXPECT_TRUE(empty);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("scenes/Deep"), std::string::npos);
+    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos);
+}
+
 TEST_F(SceneManagerTest, LoadSceneInsideAFrameCompletesAtTheNextFrame) {
     class Loader : public Behaviour {
     protected:

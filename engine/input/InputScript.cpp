@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -253,15 +252,15 @@ bool InputScript::Load(std::string_view text) {
 }
 
 bool InputScript::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Input script: cannot read " + path);
+    // Regular files only: a folder, a pipe or a device is refused without waiting on it.
+    AtomicFile::ReadResult read = AtomicFile::Read(path, kMaxFileBytes);
+    if (read.status != AtomicFile::ReadStatus::Ok) {
+        Debug::LogError("Input script: cannot read " + path + ": " +
+                        (read.status == AtomicFile::ReadStatus::Missing ? std::string("no such file") : read.error));
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string error;
-    auto actions = Parse(ss.str(), error);
+    auto actions = Parse(read.bytes, error);
     if (!actions) {
         Debug::LogError("Input script " + path + ": " + error);
         return false;

@@ -13,6 +13,7 @@
 // with '#' is a comment. Pointer actions run one after another, each starting when due and after the previous
 // one has finished. An object that is missing or not on a drawn canvas when its tap is due is
 // logged and skipped.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,7 +41,11 @@ public:
 
     // Parses a script; on a bad line returns nothing and sets error ("line N: ...").
     static std::optional<std::vector<Action>> Parse(std::string_view text, std::string& error);
-    // Loads and starts a script (replacing a running one); false (logged) on a read or parse error.
+    // A script is a few lines; a larger file is refused unread.
+    static constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;
+
+    // Loads and starts a script (replacing a running one); false (logged) when the path is not a
+    // regular file, is over kMaxFileBytes, cannot be read or does not parse.
     static bool LoadFile(const std::string& path);
     static bool Load(std::string_view text);
     static void Start(std::vector<Action> actions);

@@ -1,6 +1,13 @@
 // Input state per frame, and scripted input reaching widgets in a headless run.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
@@ -90,6 +97,41 @@ TEST_F(InputTest, ScriptsRefuseBadLinesWithTheirNumber) {
     EXPECT_EQ((*ok)[0].verb, InputScript::Verb::Cmd);  // sorted by time
     EXPECT_EQ((*ok)[0].target, "gold 100 # all of it");
     EXPECT_TRUE((*ok)[1].hasPoint);
+}
+
+TEST_F(InputTest, ScriptFilesMustBeSmallReadableRegularFiles) {
+    mktest::TempDir dir;
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = dir / "big.txt";
+    std::ofstream(big) << "at 1 back\n";
+    std::filesystem::resize_file(big, InputScript::kMaxFileBytes + 1);
+    const auto locked = dir / "locked.txt";
+    std::ofstream(locked) << "at 1 back\n";
+    chmod(locked.c_str(), 0);
+    struct Case {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {dir.path().string(), "not a regular file"},
+        {fifo.string(), "not a regular file"},   // would wait for a writer
+        {"/dev/zero", "not a regular file"},     // would never end
+        {big.string(), "over the limit"},
+        {(dir / "none.txt").string(), "no such file"},
+        {"/proc/self/mem", "Input/output error"}, // a regular file whose read fails
+        {locked.string(), "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (c.path == locked.string() && geteuid() == 0) continue;  // root reads it anyway
+        errors.clear();
+        EXPECT_FALSE(InputScript::LoadFile(c.path));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+    std::ofstream(dir / "ok.txt") << "at 1 back\n";
+    EXPECT_TRUE(InputScript::LoadFile((dir / "ok.txt").string()));
 }
 
 TEST_F(InputTest, AScriptedTapByPathReachesTheClickListener) {

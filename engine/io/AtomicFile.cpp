@@ -43,8 +43,15 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+// `path` is a temporary of ours: whatever is there (a leftover of a crash, or a planted link
+// that would redirect the write and then become the file) is removed, and the new file must be
+// created afresh.
 bool WriteFileSynced(const fs::path& path, const char* data, std::size_t size) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        LogFail("cannot remove", path, errno);
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         LogFail("cannot create", path, errno);
         return false;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/core/Debug.h"
 
 #ifndef MK_DEFAULT_ASSET_ROOT
@@ -165,12 +166,13 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     if (it != s.json.end()) return it->second;
     auto text = LoadText(path);
     if (!text) return nullptr;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        Debug::LogError("Resource is not valid JSON: " + key);
+    std::string error;
+    auto parsed = ParseJson(*text, &error);
+    if (!parsed) {
+        Debug::LogError("Resource is not valid JSON: " + key + ": " + error);
         return nullptr;
     }
-    auto shared = std::make_shared<const nlohmann::json>(std::move(parsed));
+    auto shared = std::make_shared<const nlohmann::json>(std::move(*parsed));
     s.json[key] = shared;
     return shared;
 }

@@ -1,5 +1,6 @@
 #include "engine/io/SaveStore.h"
 
+#include "engine/base/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
@@ -185,11 +186,13 @@ std::string SaveStore::Serialize(const Entries& entries) {
 }
 
 std::optional<SaveStore::Entries> SaveStore::Parse(std::string_view bytes, std::string& error) {
-    Json root = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        error = "not valid JSON";
+    std::string why;
+    std::optional<Json> parsed = ParseJson(bytes, &why);
+    if (!parsed) {
+        error = "not valid JSON: " + why;
         return std::nullopt;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         error = "not a JSON object";
         return std::nullopt;

@@ -40,6 +40,14 @@ protected:
                          {"name": "Sleeping", "active": false, "components": [{"type": "Mover"}]}]})";
         std::ofstream(dir_.path() / "prefabs" / "Broken.json") << R"({"components": [{"type": "Nope"}], "layer": 77})";
         std::ofstream(dir_.path() / "skills" / "Fireball.json") << R"({"damage": 30})";
+        // A tree of children 5,000 levels deep, and a field value as deep.
+        std::string deep;
+        for (int i = 0; i < 2500; ++i) deep += R"({"children": [)";
+        deep += "{}";
+        for (int i = 0; i < 2500; ++i) deep += "]}";
+        std::ofstream(dir_.path() / "prefabs" / "Deep.json") << deep;
+        std::ofstream(dir_.path() / "prefabs" / "DeepField.json")
+            << R"({"components": [{"type": "Mover", "fields": {"speed": )" + mktest::DeepJson() + "}}]}";
         Resources::SetRoot(dir_.path());
         TypeRegistry::Register<Mover, Component>("Mover").Field("speed", &Mover::speed);
     }
@@ -121,6 +129,17 @@ TEST_F(TemplatesTest, MissingAndBrokenTemplatesAreLogged) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->componentCount(), 1);
     EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(TemplatesTest, DeeplyNestedTemplatesAreRefusedWithTheirPath) {
+    for (const char* path : {"prefabs/Deep", "prefabs/DeepField"}) {
+        SCOPED_TRACE(path);
+        errors.clear();
+        EXPECT_EQ(Object::Instantiate(path), nullptr);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
+    }
 }
 
 } // namespace

@@ -41,6 +41,18 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 } // namespace
 
+const char* HttpClient::RedirectProtocols(const std::string& url) {
+    // The scheme as libcurl itself reads the URL (any case, or guessed when missing).
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
+    char* scheme = nullptr;
+    bool https = u && curl_url_set(u.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK &&
+                 curl_url_get(u.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme &&
+                 std::string_view(scheme) == "https";
+    curl_free(scheme);
+    // An answer asked for over TLS must not be taken from a plain connection.
+    return https ? "https" : "http,https";
+}
+
 HttpResponse HttpClient::Fetch(const HttpRequest& request, const std::function<bool()>& aborted) {
     GlobalInit();
     HttpResponse response;
@@ -60,7 +72,7 @@ HttpResponse HttpClient::Fetch(const HttpRequest& request, const std::function<b
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
     // Only web URLs: no file://, no other schemes, also after a redirect.
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(request.url));
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);

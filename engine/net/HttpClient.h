@@ -45,8 +45,11 @@ public:
     // Requests queued or running.
     std::size_t Pending() const;
 
-    // One GET on the calling thread. Only http and https URLs are fetched.
+    // One GET on the calling thread. Only http and https URLs are fetched; redirects are
+    // followed (up to 3), but never from https to plain http.
     static HttpResponse Fetch(const HttpRequest& request, const std::function<bool()>& aborted = {});
+    // The schemes (libcurl's list form) a redirect of a request for `url` may lead to.
+    static const char* RedirectProtocols(const std::string& url);
 
 private:
     struct Job {

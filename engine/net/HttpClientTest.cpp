@@ -2,6 +2,7 @@
 
 #include "TimeServer.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -112,6 +113,29 @@ TEST(HttpClientTest, RefusedUrlsAndOversizedAnswers) {
     auto r = GetAsync(client, small);
     EXPECT_FALSE(r.Ok());
     EXPECT_NE(r.error.find("longer than 16"), std::string::npos) << r.error;
+}
+
+TEST(HttpClientTest, RedirectsOfHttpsRequestsStayOnHttps) {
+    struct Case {
+        const char* url;
+        const char* protocols;
+    } cases[] = {
+        {"https://time.example/api/ip", "https"},
+        {"HTTPS://time.example/api/ip", "https"},
+        {"https://127.0.0.1:8443", "https"},
+        {"http://time.example/api/ip", "http,https"},
+        {"time.example/api/ip", "http,https"},  // libcurl guesses http
+        {"", "http,https"},                     // not fetched at all
+    };
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    ASSERT_TRUE(curl);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const char* protocols = HttpClient::RedirectProtocols(c.url);
+        EXPECT_STREQ(protocols, c.protocols);
+        // libcurl takes the list as it is.
+        EXPECT_EQ(curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, protocols), CURLE_OK);
+    }
 }
 
 TEST(HttpClientTest, DestroyingTheClientAbortsWithoutCallbacks) {

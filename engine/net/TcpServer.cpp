@@ -3,7 +3,10 @@
 #include "engine/core/Debug.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,15 +18,35 @@
 namespace engine {
 namespace {
 
-bool ReadExact(int fd, std::uint8_t* out, std::size_t size) {
+using SteadyClock = std::chrono::steady_clock;
+
+enum class ReadResult { Ok, Closed, TimedOut };
+
+// A deadline `ms` from now; none for 0 or less.
+SteadyClock::time_point DeadlineIn(int ms) {
+    return ms > 0 ? SteadyClock::now() + std::chrono::milliseconds(ms) : SteadyClock::time_point::max();
+}
+
+// Reads exactly `size` bytes, giving up at the deadline.
+ReadResult ReadExact(int fd, std::uint8_t* out, std::size_t size, SteadyClock::time_point deadline) {
     while (size > 0) {
-        ssize_t n = ::recv(fd, out, size, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        int wait = -1;
+        if (deadline != SteadyClock::time_point::max()) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+            if (left <= 0) return ReadResult::TimedOut;
+            wait = static_cast<int>(std::min<long long>(left, INT_MAX));
+        }
+        pollfd p{fd, POLLIN, 0};
+        int r = ::poll(&p, 1, wait);
+        if (r < 0 && errno != EINTR) return ReadResult::Closed;
+        if (r <= 0) continue; // interrupted, or the deadline (checked above) has come
+        ssize_t n = ::recv(fd, out, size, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) return ReadResult::Closed;
         out += n;
         size -= static_cast<std::size_t>(n);
     }
-    return true;
+    return ReadResult::Ok;
 }
 
 bool SendAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -185,9 +208,22 @@ void TcpServer::AcceptLoop() {
 }
 
 void TcpServer::ReceiveLoop(std::shared_ptr<Client> client) {
+    auto stalled = [this] {
+        Debug::LogWarning("TCP server: a frame did not arrive within " + std::to_string(options_.receiveTimeoutMs) +
+                          " ms; dropped and connection closed");
+    };
     while (!stop_) {
         std::uint8_t head[4];
-        if (!ReadExact(client->fd, head, 4)) break;
+        // The first byte may take up to the idle limit; the rest of the frame must follow.
+        ReadResult r = ReadExact(client->fd, head, 1, DeadlineIn(options_.idleTimeoutMs));
+        if (r == ReadResult::TimedOut)
+            Debug::LogWarning("TCP server: client silent for " + std::to_string(options_.idleTimeoutMs) +
+                              " ms; connection closed");
+        if (r != ReadResult::Ok) break;
+        const auto frameDeadline = DeadlineIn(options_.receiveTimeoutMs);
+        r = ReadExact(client->fd, head + 1, 3, frameDeadline);
+        if (r == ReadResult::TimedOut) stalled();
+        if (r != ReadResult::Ok) break;
         std::int32_t length = static_cast<std::int32_t>(static_cast<std::uint32_t>(head[0]) |
                                                         (static_cast<std::uint32_t>(head[1]) << 8) |
                                                         (static_cast<std::uint32_t>(head[2]) << 16) |
@@ -199,7 +235,9 @@ void TcpServer::ReceiveLoop(std::shared_ptr<Client> client) {
             break;
         }
         std::vector<std::uint8_t> frame(static_cast<std::size_t>(length));
-        if (!ReadExact(client->fd, frame.data(), frame.size())) break;
+        r = ReadExact(client->fd, frame.data(), frame.size(), frameDeadline);
+        if (r == ReadResult::TimedOut) stalled();
+        if (r != ReadResult::Ok) break;
         if (handlers_.onFrame) handlers_.onFrame(client->id, std::move(frame));
     }
     ::shutdown(client->fd, SHUT_RDWR);

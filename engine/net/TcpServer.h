@@ -4,7 +4,9 @@
 // that many bytes, in both directions.
 //
 // A frame length of 0 or less from a client closes its connection, as does a length over the
-// frame limit (logged). Handlers run on the server's threads; they must not call Stop().
+// frame limit, a client that starts no frame within the idle limit, and a frame that does not
+// arrive whole within the receive timeout (each logged): a silent or stalled client cannot keep
+// the next one waiting. Handlers run on the server's threads; they must not call Stop().
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -29,6 +31,8 @@ public:
         std::size_t maxFrameBytes = 1024 * 1024;
         int maxClients = 1;                // further clients wait in the backlog
         int sendTimeoutMs = 2000;          // a client that stops reading is dropped, not waited for
+        int receiveTimeoutMs = 5000;       // a frame, once begun, must arrive whole within this
+        int idleTimeoutMs = 60000;         // a client that starts no frame for this long is dropped (0: never)
     };
 
     struct Handlers {

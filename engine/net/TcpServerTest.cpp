@@ -1,5 +1,7 @@
 #include "engine/net/TcpServer.h"
 
+#include "engine/core/Debug.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -34,6 +36,9 @@ public:
         std::uint8_t h[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
                              static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
         ASSERT_EQ(send(fd_, h, 4, MSG_NOSIGNAL), 4);
+    }
+    void SendRaw(const std::string& s) {
+        ASSERT_EQ(send(fd_, s.data(), s.size(), MSG_NOSIGNAL), static_cast<ssize_t>(s.size()));
     }
     void SendFrame(const std::string& s) {
         SendLength(static_cast<std::int32_t>(s.size()));
@@ -161,6 +166,53 @@ TEST(TcpServerTest, OneClientAtATimeThenTheNext) {
     first.reset(); // disconnects
     ASSERT_TRUE(ev.WaitFor([&] { return ev.connects.size() == 2 && ev.frames.size() == 1; }));
     EXPECT_EQ(ev.frames[0], "queued");
+}
+
+TEST(TcpServerTest, SilentAndStalledClientsAreDroppedAndTheNextIsServed) {
+    struct Case {
+        const char* what;
+        std::string sent;
+        const char* logged;
+    } cases[] = {
+        {"nothing", "", "silent for 300 ms"},
+        {"half a length", std::string("\x05\x00", 2), "did not arrive within 400 ms"},
+        {"half a frame", std::string("\x05\x00\x00\x00he", 6), "did not arrive within 400 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> warnings;
+        std::mutex logMutex;
+        int listener = engine::Debug::AddListener([&](engine::LogLevel level, std::string_view text) {
+            std::lock_guard l(logMutex);
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+        {
+            Events ev; // outlives the server, whose threads report into it
+            TcpServer server;
+            TcpServer::Options opt;
+            opt.idleTimeoutMs = 300;
+            opt.receiveTimeoutMs = 400;
+            ASSERT_TRUE(server.Start(opt, ev.Handlers()));
+            Peer bad(server.Port());
+            ASSERT_TRUE(ev.WaitFor([&] { return ev.connects.size() == 1; }));
+            if (!c.sent.empty()) bad.SendRaw(c.sent);
+            Peer good(server.Port()); // waits in the backlog meanwhile
+            good.SendFrame("hello");
+            EXPECT_TRUE(bad.Closed());
+            ASSERT_TRUE(ev.WaitFor([&] { return ev.connects.size() == 2 && ev.frames.size() == 1; }));
+            EXPECT_EQ(ev.frames[0], "hello");
+            // A client that keeps talking is kept past the idle limit.
+            for (int i = 0; i < 4; ++i) {
+                std::this_thread::sleep_for(100ms);
+                good.SendFrame("again");
+            }
+            ASSERT_TRUE(ev.WaitFor([&] { return ev.frames.size() == 5; }));
+            EXPECT_EQ(ev.disconnects.size(), 1u);
+        }
+        engine::Debug::RemoveListener(listener);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.logged), std::string::npos) << warnings[0];
+    }
 }
 
 TEST(TcpServerTest, StopWithAClientConnectedEndsEveryThread) {

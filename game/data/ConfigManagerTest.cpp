@@ -102,6 +102,14 @@ TEST_F(LegacyConfig, BadFilesGiveNoRecords) {
         EXPECT_TRUE(mgr().ParseToInstances(text).empty()) << text;
     }
     EXPECT_EQ(MonsterRow::Count(), 0u);
+
+    // A member nested 5,000 deep refuses the file, with the reason.
+    errors.clear();
+    const std::string deep = R"({"class_name": "MonsterRow", "dataMaps": [{"id": "1", "tags": )" + mktest::DeepJson() + "}]}";
+    EXPECT_TRUE(mgr().ParseToInstances(deep).empty());
+    EXPECT_EQ(MonsterRow::Count(), 0u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
 }
 
 TEST_F(LegacyConfig, XmlRecordsTakeTheirClassFromTheTag) {
@@ -182,4 +190,24 @@ TEST_F(LegacyConfig, ArchivesRoundTripAndKeepUnreadableFiles) {
     for (auto& e : std::filesystem::directory_iterator(data_ / "Config/Json"))
         if (e.path().filename().string().starts_with("LanguageConfig.json.bad")) ++aside;
     EXPECT_EQ(aside, 1);
+}
+
+TEST_F(LegacyConfig, ArchiveNamesThatLeaveTheFolderAreRefused) {
+    using Config::LanguageConfig;
+    // Packaged texts under those names must not be copied out either.
+    WriteFile(assets_ / "escaped.json", R"({"dataMaps": [{"id": "1", "value": "Play"}]})");
+    for (const char* name : {"../../escaped", "../escaped", "..", "sub/escaped", "a\\b"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        LanguageConfig value;
+        value.dataMaps = {{"1", "x"}};
+        EXPECT_FALSE(value.Save2Json(name));
+        EXPECT_TRUE(LanguageConfig::LoadArchiveJson(name).dataMaps.empty());
+        EXPECT_EQ(errors.size(), 2u);
+    }
+    std::vector<std::string> written;
+    for (auto& e : std::filesystem::recursive_directory_iterator(data_.path()))
+        if (e.is_regular_file()) written.push_back(e.path().string());
+    EXPECT_TRUE(written.empty()) << written[0];
+    EXPECT_FALSE(std::filesystem::exists(data_.path().parent_path() / "escaped.json"));
 }

@@ -26,6 +26,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+std::string DeepJson(int depth) {
+    const auto n = static_cast<std::size_t>(depth);
+    return std::string(n, '[') + std::string(n, ']');
+}
+
 static std::filesystem::path FromEnv(const char* name, const char* fallback) {
     const char* v = std::getenv(name);
     return std::filesystem::path(v && *v ? v : fallback);

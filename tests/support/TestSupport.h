@@ -19,6 +19,9 @@ private:
     std::filesystem::path path_;
 };
 
+// A JSON value of arrays nested `depth` deep ("[[[...]]]"), far past any sane file.
+std::string DeepJson(int depth = 5000);
+
 // Source and build folders of this checkout (set by CTest, with fallbacks).
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();

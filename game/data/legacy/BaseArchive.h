@@ -2,13 +2,16 @@
 // Objects kept as JSON files in the archive folder (<data folder>/Config/Json/<name>.json),
 // seeded from the packaged text resource "Config/Json/<name>" the first time.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "framework/reflection/ObjectExtension.h"
 #include "framework/text/TextFormat.h"
@@ -47,22 +50,26 @@ public:
         if (jsonPath.empty()) jsonPath = ArchiveFolder().string();
         return jsonPath;
     }
-    static std::filesystem::path GetFilePath(std::string_view file) {
-        return std::filesystem::path(JsonPath()) / (std::string(file) + ".json");
+    // The archive file of a plain name; nothing (logged) for a name that would leave the folder.
+    static std::optional<std::filesystem::path> GetFilePath(std::string_view file) {
+        return engine::Files(JsonPath()).PathOf("", std::string(file) + ".json");
     }
     static std::string GetFileResoucesPath(std::string_view file) { return TextFormat::Format("Config/Json/{0}", file); }
     static void SetAutoWriteSingle(bool on) { autoWriteIfNotExit = on; }
 
     // False (logged) when the file could not be written.
     static bool SaveText(std::string_view file, std::string_view text) {
-        return engine::AtomicFile::Write(GetFilePath(file), text);
+        const auto path = GetFilePath(file);
+        return path && engine::AtomicFile::Write(*path, text);
     }
 
     static std::string LoadText(std::string_view file) {
-        const auto read = engine::AtomicFile::Read(GetFilePath(file));
+        const auto path = GetFilePath(file);
+        if (!path) return {};
+        const auto read = engine::AtomicFile::Read(*path);
         if (read.status == engine::AtomicFile::ReadStatus::Ok) return read.bytes;
         if (read.status != engine::AtomicFile::ReadStatus::Missing) {
-            engine::Debug::LogError("Config: cannot read " + GetFilePath(file).string() + ": " + read.error);
+            engine::Debug::LogError("Config: cannot read " + path->string() + ": " + read.error);
             return {};
         }
         const std::string resource = GetFileResoucesPath(file);
@@ -79,18 +86,22 @@ public:
     // The archived object; a new one (saved) when there is none. An archive that cannot be
     // read is moved aside and reported rather than overwritten.
     static T LoadArchiveJson(std::string_view file) {
+        const auto path = GetFilePath(file);
+        if (!path) return T{};
         const std::string text = LoadText(file);
         if (!text.empty()) {
-            nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+            std::string error;
+            const nlohmann::json json = engine::ParseJson(text, &error).value_or(nlohmann::json());
             if (json.is_object()) {
                 T value;
                 value.FromJson(json);
                 return value;
             }
-            engine::Debug::LogError("Config: archive " + std::string(file) + " is not a JSON object");
+            engine::Debug::LogError("Config: archive " + std::string(file) + " is not a JSON object" +
+                                    (error.empty() ? "" : ": " + error));
         }
-        if (!text.empty() || std::filesystem::exists(GetFilePath(file))) {
-            if (auto moved = engine::AtomicFile::MoveAside(GetFilePath(file)))
+        if (!text.empty() || std::filesystem::exists(*path)) {
+            if (auto moved = engine::AtomicFile::MoveAside(*path))
                 engine::Debug::LogError("Config: kept the unreadable archive as " + moved->string());
         }
         T value;

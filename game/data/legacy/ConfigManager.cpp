@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/Json.h"
+
 namespace {
 
 // A JSON member's value as the text the field parsers read.
@@ -75,9 +77,10 @@ bool ConfigManager::Parse(Config::BaseConfig& record, const TextMap& map, bool p
 
 std::vector<KoExtension::TextMap> ConfigManager::ParseJson2Maps(std::string_view text) {
     std::vector<TextMap> maps;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    const nlohmann::json doc = engine::ParseJson(text, &error).value_or(nlohmann::json());
     if (!doc.is_object()) {
-        engine::Debug::LogError("Config: a JSON record file must be one object");
+        engine::Debug::LogError("Config: a JSON record file must be one object" + (error.empty() ? "" : ": " + error));
         return maps;
     }
     std::string className;

@@ -6,7 +6,8 @@
 // Each message either way is a 4-byte little-endian length and one SerializedData record whose
 // int "id" is its kind: 0 the service is closing, 1 a log line ("content", "type"), 2 a command
 // line from the tool ("command"). Frames over kMaxFrameBytes and records that do not decode are
-// logged and close the connection.
+// logged and close the connection, as do a tool silent for a minute and a frame that stalls
+// half-way (the server's limits), so that one stuck tool never locks the next one out.
 //
 // It listens on the loopback address only: it runs whatever commands it is sent.
 #include <cstdint>

@@ -131,6 +131,18 @@ TEST_F(I18NMgrTest, StartUpLoadsTheDefaultAndSwitchesAnnounceOnce) {
     EXPECT_EQ(m.CurrentLanguageData()->Id(), 0);
 }
 
+TEST_F(I18NMgrTest, ADeeplyNestedLanguageFileIsRefused) {
+    Write("de", R"({"texts": [{"key": "ok", "value": )" + mktest::DeepJson() + "}]}");
+    Place(Settings());
+    I18NMgr& m = I18NMgr::Instance();
+    m.SwitchLanguage(3);
+    EXPECT_EQ(m.CurrentLanguageData()->Id(), 0);
+    EXPECT_EQ(m.GetStr("ok"), "OK");
+    EXPECT_EQ(Count("加载语言配置失败,语言配置未能加载到:3"), 1);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];
+}
+
 TEST_F(I18NMgrTest, TheLangCommandParsesItsArgument) {
     Place(Settings());
     struct Case {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
@@ -88,8 +89,8 @@ std::optional<int> GameTime::ParseOffsetMinutes(std::string_view text) {
 }
 
 std::optional<GameTime::Answer> GameTime::ParseAnswer(std::string_view body, std::string& reason) {
-    nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const nlohmann::json j = engine::ParseJson(body).value_or(nlohmann::json());
+    if (!j.is_object()) {
         reason = "answer is not a JSON object";
         return std::nullopt;
     }
