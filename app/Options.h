@@ -9,6 +9,7 @@ namespace minekeep {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<int> frames;
     std::optional<double> seconds;
