@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+
+#include <SDL.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +24,13 @@ int RunWindow(const Options& options) {
         return 1;
     }
     engine::Renderer::SetBackend(std::move(window));
+    // Without a display SDL falls back to a driver that shows nothing: say so, or the run looks hung.
+    if (const char* driver = SDL_GetCurrentVideoDriver()) {
+        const std::string_view d(driver);
+        if (d == "offscreen" || d == "dummy")
+            std::fprintf(stderr, "minekeep: video driver '%s' shows no window (no display?); use --headless for runs "
+                                 "without one\n", driver);
+    }
     // Sound only where someone can hear it; headless runs keep the silent back-end.
     engine::AudioSystem::UseSdlBackend();  // logs and stays silent without a device
     engine::Application::SetTargetFrameRate(30);

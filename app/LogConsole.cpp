@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -30,16 +31,6 @@ std::string FindFont(const std::filesystem::path& usual) {
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->path().filename() == usual.filename()) return it->path().string();
     return {};
-}
-
-bool IsPointerEvent(Uint32 type) {
-    switch (type) {
-        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
-        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
-            return true;
-        default:
-            return false;
-    }
 }
 
 ImU32 ToImColour(const LogHelp::Colour& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
@@ -94,7 +85,7 @@ std::unique_ptr<LogConsole> LogConsole::Open(engine::SdlWindow& window) {
     LogConsole* raw = c.get();
     c->filter_ = window.AddEventFilter([raw](const SDL_Event& e) { return raw->Filter(e); });
     c->overlay_ = window.AddOverlay([raw] { raw->Frame(); });
-    LogHelp::DrawHook = [](LogHelp& h) { Draw(h); };
+    LogHelp::DrawHook = [raw](LogHelp& h) { raw->panel_ = Draw(h); };
     return c;
 }
 
@@ -118,15 +109,49 @@ LogHelp* LogConsole::Help() {
 bool LogConsole::Filter(const SDL_Event& e) {
     LogHelp* h = help_.Get();
     // ImGui hears the window only while the console is open, so nothing piles up while closed.
-    if (!h || !h->isDrawGUI) return false;
+    if (!h || !h->isDrawGUI) {
+        pointer_ = Pointer{};
+        return false;
+    }
     ImGui::SetCurrentContext(context_);
     ImGui_ImplSDL2_ProcessEvent(&e);
-    return IsPointerEvent(e.type) && ImGui::GetIO().WantCaptureMouse;
+    // Who takes a pointer event is decided here, per event, against the panel as last drawn;
+    // ImGui's own capture flag is a frame old by now and would split clicks between the two.
+    Pointer& p = pointer_;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            p.x = static_cast<float>(e.motion.x);
+            p.y = static_cast<float>(e.motion.y);
+            return p.pressing && p.consoleOwns;
+        case SDL_MOUSEBUTTONDOWN:
+            p.x = static_cast<float>(e.button.x);
+            p.y = static_cast<float>(e.button.y);
+            if (e.button.button != SDL_BUTTON_LEFT) return panel_.Contains(p.x, p.y);
+            p.held = p.pressedSinceFrame = p.pressing = true;
+            p.consoleOwns = panel_.Contains(p.x, p.y);
+            return p.consoleOwns;
+        case SDL_MOUSEBUTTONUP: {
+            p.x = static_cast<float>(e.button.x);
+            p.y = static_cast<float>(e.button.y);
+            if (e.button.button != SDL_BUTTON_LEFT) return panel_.Contains(p.x, p.y);
+            // A release whose press came before the console opened is the game's.
+            const bool owns = p.pressing && p.consoleOwns;
+            p.held = p.pressing = p.consoleOwns = false;
+            return owns;
+        }
+        case SDL_MOUSEWHEEL:
+            return panel_.Contains(p.x, p.y);
+        default:
+            return false;
+    }
 }
 
 void LogConsole::Frame() {
     LogHelp* h = Help();
-    if (!h || !h->isDrawGUI || !h->isActiveAndEnabled()) return;
+    if (!h || !h->isDrawGUI || !h->isActiveAndEnabled()) {
+        panel_ = {};
+        return;
+    }
     ImGui::SetCurrentContext(context_);
     ImGui_ImplSDL2_NewFrame();
     // Pixels per window point from the renderer itself (high-DPI windows).
@@ -135,15 +160,23 @@ void LogConsole::Frame() {
     if (io.DisplaySize.x > 0 && io.DisplaySize.y > 0 && SDL_GetRendererOutputSize(window_.renderer(), &pw, &ph) == 0)
         io.DisplayFramebufferScale = ImVec2(static_cast<float>(pw) / io.DisplaySize.x,
                                             static_cast<float>(ph) / io.DisplaySize.y);
+    // The pointer comes from the events the console saw, not from SDL's global state, so that
+    // ImGui and the game agree on every press.
+    io.MousePos = pointer_.x >= 0 ? ImVec2(pointer_.x, pointer_.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+    io.MouseDown[0] = pointer_.held || pointer_.pressedSinceFrame;
+    io.MouseDown[1] = io.MouseDown[2] = false;
+    pointer_.pressedSinceFrame = false;
     ImGui::NewFrame();
-    h->OnGUI();
+    panel_ = {};
+    h->OnGUI();  // draws through DrawHook, which records the panel
     ImGui::Render();
     renderer_->Render(ImGui::GetDrawData());
     ++shown_;
 }
 
-void LogConsole::Draw(LogHelp& help) {
+LogHelp::LabelRect LogConsole::Draw(LogHelp& help) {
     enum class Action { None, Clear, Save } action = Action::None;
+    LogHelp::LabelRect panel;
     {
         std::lock_guard lock(help.Mutex());
         const ImGuiIO& io = ImGui::GetIO();
@@ -208,6 +241,8 @@ void LogConsole::Draw(LogHelp& help) {
         help.scrollX = ImGui::GetScrollX();
         help.scrollY = ImGui::GetScrollY();
         ImGui::EndChild();
+        const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        panel = {at.x, at.y, size.x, size.y};
         ImGui::End();
     }
     // These take the message lock themselves and may log (which takes it too).
@@ -216,6 +251,7 @@ void LogConsole::Draw(LogHelp& help) {
         const auto path = help.OnSaveButton();
         engine::Debug::Log(path ? "Log console: saved " + path->string() : std::string("Log console: nothing to save"));
     }
+    return panel;
 }
 
 }  // namespace minekeep

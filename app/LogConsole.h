@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "framework/LogHelp.h"
 
 struct ImGuiContext;
 union SDL_Event;
-class LogHelp;
 
 namespace engine {
 class SdlWindow;
@@ -28,8 +28,9 @@ public:
     LogConsole& operator=(const LogConsole&) = delete;
 
     // The console panel, drawn into the current ImGui frame (LogHelp::DrawHook while a console
-    // is open): the buttons act after the list is drawn, outside the message lock.
-    static void Draw(LogHelp& help);
+    // is open): the buttons act after the list is drawn, outside the message lock. Returns the
+    // panel's rectangle (ImGui display units, y from the top).
+    static LogHelp::LabelRect Draw(LogHelp& help);
     // Loads the console font into the current context's atlas: WenQuanYi Micro Hei with the
     // common simplified-Chinese glyphs, else DejaVu Sans, else ImGui's own. Returns the file used.
     static std::string LoadFont(float pixels);
@@ -48,6 +49,17 @@ private:
     std::unique_ptr<ImGuiSdlRenderer> renderer_;
     engine::Ref<LogHelp> help_;
     int filter_ = 0, overlay_ = 0, shown_ = 0;
+    // The pointer as the console sees it, fed from the window's events. A press belongs to
+    // whoever is under it when it starts (the panel as last drawn, or the game), and so do its
+    // moves and its release: neither side ever gets half a click.
+    struct Pointer {
+        float x = -1, y = -1;
+        bool held = false;
+        bool pressedSinceFrame = false; // a click shorter than a frame still shows as down once
+        bool pressing = false;          // a press seen while open, not yet released
+        bool consoleOwns = false;
+    } pointer_;
+    LogHelp::LabelRect panel_;  // empty while nothing is drawn
 };
 
 }  // namespace minekeep

@@ -37,6 +37,7 @@ const char* Usage() {
            "  --screenshot FILE   write a PNG of a frame (software-rendered, also headless)\n"
            "  --screenshot-frame N  the frame to capture (default: the last one)\n"
            "  --size WxH          window or headless screen size in pixels (default 540x960)\n"
+           "  --version           print the version\n"
            "  --help              this text\n";
 }
 
@@ -56,6 +57,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -116,7 +119,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (o.help) return r;
+    if (o.help || o.version) return r;
     if (o.frames && o.seconds) {
         r.error = "give --frames or --seconds, not both";
     } else if (o.headless && !o.frames && !o.seconds) {

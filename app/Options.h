@@ -13,6 +13,7 @@ inline constexpr double kMaxSeconds = 31'536'000.0;
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<int> frames;
     std::optional<double> seconds;

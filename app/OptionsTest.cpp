@@ -22,6 +22,9 @@ TEST(OptionsTest, AcceptsTheDocumentedOptions) {
     EXPECT_DOUBLE_EQ(*s.options.seconds, 2.5);
     EXPECT_TRUE(ParseOptions({"--help", "--bogus-after-help-is-still-checked"}).error != "");
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    auto v = ParseOptions({"--version"});  // needs no run length, unlike a plain run
+    EXPECT_EQ(v.error, "");
+    EXPECT_TRUE(v.options.version);
     auto w = ParseOptions({"--seconds", "3", "--script", "s.txt", "--screenshot", "a.png", "--screenshot-frame", "9",
                            "--size", "720x1280"});
     ASSERT_EQ(w.error, "");  // a window run may be bounded too

@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
         std::fputs(minekeep::Usage(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::puts("minekeep " MK_VERSION);
+        return 0;
+    }
 
     std::error_code ec;
     if (!o.assets.empty() && !fs::is_directory(o.assets, ec)) {

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the debug (ASan + UBSan) configuration and runs every test.
+# Installs what is missing, builds the debug (ASan + UBSan) configuration and runs every test,
+# then builds the fuzz targets with clang (build/fuzz) so that they keep compiling.
+# MK_FUZZ_BUILD=0 skips that last step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +9,11 @@ bash scripts/deps.sh
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$(nproc)"
 ctest --test-dir build/debug --output-on-failure -j "$(nproc)" "$@"
+
+if [ "${MK_FUZZ_BUILD:-1}" != 0 ]; then
+  start=$SECONDS
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DMK_FUZZ=ON -DMK_SANITIZE=ON -DMK_BENCH=OFF >/dev/null
+  cmake --build build/fuzz --target fuzz_targets -j "$(nproc)"
+  echo "test.sh: fuzz targets built in $((SECONDS - start)) s"
+fi

@@ -37,13 +37,15 @@ void Debug::Write(LogLevel level, std::string_view text) {
         std::lock_guard<std::mutex> g(Lock());
         copy = Listeners();
     }
-    // A listener that logs again must not recurse forever.
-    if (copy.empty() || t_inListener) {
+    // Warnings and errors always reach stderr: a listener (the on-screen console) may keep only
+    // some levels, and a terminal user must still see what went wrong. A listener that logs
+    // again must not recurse forever.
+    if (copy.empty() || t_inListener || level != LogLevel::Info) {
         static const char* names[] = {"Info", "Warning", "Error"};
         std::lock_guard<std::mutex> g(Lock());
         std::fprintf(stderr, "[%s] %.*s\n", names[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
-        return;
     }
+    if (copy.empty() || t_inListener) return;
     t_inListener = true;
     for (auto& e : copy) {
         try {

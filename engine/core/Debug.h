@@ -1,6 +1,7 @@
 #pragma once
-// Engine log: every engine module reports through here. Listeners (the game's Log) can take
-// the messages over; without a listener they go to stderr. Thread-safe.
+// Engine log: every engine module reports through here. Listeners (the game's Log, the log
+// console) hear every message; warnings and errors also go to stderr, infos only while nobody
+// listens. Thread-safe.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ public:
     static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // Returns an id for RemoveListener. While at least one listener is present, stderr is quiet.
+    // Returns an id for RemoveListener. While at least one listener is present, infos skip stderr.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 

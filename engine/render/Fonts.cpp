@@ -6,6 +6,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -38,15 +39,9 @@ std::string FindFont(const std::string& preferred, const char* fileName) {
 int ClampPx(int px) { return px < 1 ? 1 : (px > 400 ? 400 : px); }
 
 uint32_t NextCodePoint(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n; ++k) {
-        if (i + static_cast<size_t>(k) >= s.size()) break;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-    }
-    i += static_cast<size_t>(n);
-    return cp;
+    const utf8::Decoded d = utf8::Decode(s, i);
+    i += d.length;
+    return d.codePoint;
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST_F(RenderTest, SpritesWithoutArtDrawAsStablePlaceholders) {
     EXPECT_NE(SdlPainter::PlaceholderColor("UI/Icon/gold"), SdlPainter::PlaceholderColor("UI/Icon/gem"));
     EXPECT_EQ(SdlPainter::PlaceholderLabel("UI/Icon/diamondChest"), "diamondC");
     EXPECT_EQ(SdlPainter::PlaceholderLabel("金币图标很长的名字"), "金币图标很长的名");
+    // An ill-formed byte is one character, drawn as U+FFFD, and takes nothing after it along.
+    EXPECT_EQ(SdlPainter::PlaceholderLabel("UI/\x80" "abc"), "\xEF\xBF\xBD" "abc");
+    EXPECT_EQ(SdlPainter::PlaceholderLabel("UI/a\xE4\xB8"), "a\xEF\xBF\xBD\xEF\xBF\xBD");
 
     Canvas* canvas = UiFactory::CreateCanvas("Canvas");
     Image* icon = Box("Icon", &canvas->transform(), {0, 0}, {400, 400});

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Fonts.h"
@@ -65,10 +66,10 @@ std::string SdlPainter::PlaceholderLabel(const std::string& path) {
     std::string out;
     int n = 0;
     for (size_t i = 0; i < name.size() && n < 8; ++n) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        out += name.substr(i, len);
-        i += len;
+        const utf8::Decoded d = utf8::Decode(name, i);
+        if (d.valid) out.append(name, i, d.length);
+        else utf8::Append(out, utf8::kReplacement);  // the font renderer gets well-formed text only
+        i += d.length;
     }
     return out;
 }

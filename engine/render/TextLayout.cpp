@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/base/Utf8.h"
 #include "engine/render/Fonts.h"
 
 namespace engine {
@@ -26,17 +27,6 @@ struct Piece {
 
 bool IsWide(uint32_t cp) { return cp >= 0x2E80; }
 
-size_t CodePointLength(unsigned char c) {
-    return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-}
-
-uint32_t DecodeAt(std::string_view s, size_t i, size_t n) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,9 +38,9 @@ int HexDigit(char c) {
 void AddPieces(std::string_view text, const Style& st, std::vector<Piece>& out) {
     size_t i = 0;
     while (i < text.size()) {
-        size_t n = CodePointLength(static_cast<unsigned char>(text[i]));
-        if (i + n > text.size()) n = text.size() - i;
-        uint32_t cp = DecodeAt(text, i, n);
+        const utf8::Decoded d = utf8::Decode(text, i);
+        const size_t n = d.length;
+        const uint32_t cp = d.codePoint;
         if (cp == '\n') {
             out.push_back({"", st, false, true, false, 0});
             ++i;
@@ -65,9 +55,9 @@ void AddPieces(std::string_view text, const Style& st, std::vector<Piece>& out) 
         size_t j = i;
         bool sawSpace = false;
         while (j < text.size()) {
-            size_t m = CodePointLength(static_cast<unsigned char>(text[j]));
-            if (j + m > text.size()) m = text.size() - j;
-            uint32_t c = DecodeAt(text, j, m);
+            const utf8::Decoded d = utf8::Decode(text, j);
+            const size_t m = d.length;
+            const uint32_t c = d.codePoint;
             if (c == '\n' || IsWide(c)) break;
             if (c == ' ') sawSpace = true;
             else if (sawSpace) break;

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/base/Utf8.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
-// Visible characters of a line (rich-text tags and UTF-8 continuation bytes not counted).
+// Visible characters of a line (rich-text tags not counted).
 int VisibleLength(std::string_view line, bool rich) {
     int n = 0;
     bool inTag = false;
-    for (unsigned char ch : line) {
-        if (rich && ch == '<') inTag = true;
-        if (!inTag && (ch & 0xC0) != 0x80) n += ch >= 0x80 ? 2 : 1;  // wide scripts take about two
-        if (rich && ch == '>') inTag = false;
+    for (size_t i = 0; i < line.size();) {
+        const utf8::Decoded d = utf8::Decode(line, i);
+        i += d.length;
+        if (rich && d.codePoint == '<') inTag = true;
+        if (!inTag) n += d.codePoint >= 0x80 ? 2 : 1;  // wide scripts take about two
+        if (rich && d.codePoint == '>') inTag = false;
     }
     return n;
 }

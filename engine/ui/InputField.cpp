@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -8,20 +9,19 @@ namespace engine {
 
 namespace {
 
-size_t Utf8Len(unsigned char c) { return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1; }
-
+// The characters of a text, each as its own UTF-8 string (an ill-formed byte becomes U+FFFD).
 std::vector<std::string> Chars(const std::string& s, std::vector<uint32_t>* cps = nullptr) {
     std::vector<std::string> out;
     for (size_t i = 0; i < s.size();) {
-        size_t n = std::min(Utf8Len(static_cast<unsigned char>(s[i])), s.size() - i);
-        if (cps) {
-            unsigned char c = static_cast<unsigned char>(s[i]);
-            uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-            for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-            cps->push_back(cp);
+        const utf8::Decoded d = utf8::Decode(s, i);
+        if (cps) cps->push_back(d.codePoint);
+        if (d.valid) {
+            out.push_back(s.substr(i, d.length));
+        } else {
+            out.emplace_back();
+            utf8::Append(out.back(), d.codePoint);
         }
-        out.push_back(s.substr(i, n));
-        i += n;
+        i += d.length;
     }
     return out;
 }

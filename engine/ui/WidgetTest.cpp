@@ -65,8 +65,8 @@ TEST_F(WidgetTest, ToggleGroupKeepsOneOnAndSetWithoutNotifyIsSilent) {
     Toggle* b = MakeToggle("B", {0, 0}, group, false);
     Toggle* c = MakeToggle("C", {200, 0}, group, false);
     std::vector<std::string> changes;
-    for (auto [t, n] : {std::pair{a, "a"}, std::pair{b, "b"}, std::pair{c, "c"}})
-        t->onValueChanged.Add([&changes, n](bool on) { changes.push_back(std::string(n) + (on ? "+" : "-")); });
+    for (const auto& [t, name] : {std::pair{a, "a"}, std::pair{b, "b"}, std::pair{c, "c"}})
+        t->onValueChanged.Add([&changes, n = name](bool on) { changes.push_back(std::string(n) + (on ? "+" : "-")); });
     Frames(1);
 
     Tap({540, 960});  // B

@@ -18,10 +18,24 @@ using namespace packtables;
 
 namespace {
 
+constexpr const char* kUsage = "usage: packtables --in <tables dir> [--out <payload dir>] [--check]\n"
+                                "       packtables --dump <payload file> [--table <Class>]\n";
+
 int Usage() {
-    std::cerr << "usage: packtables --in <tables dir> [--out <payload dir>] [--check]\n"
-                 "       packtables --dump <payload file> [--table <Class>]\n";
+    std::cerr << kUsage << "(--help lists what each option does)\n";
     return 2;
+}
+
+int Help() {
+    std::cout << kUsage
+              << "  --in DIR      folder of the tables (<RecordClass>.tsv)\n"
+                 "  --out DIR     folder the payloads are written to (Configs/<RecordClass>), only when every check passes\n"
+                 "  --check       check the tables and write nothing\n"
+                 "  --dump FILE   print a payload as TSV\n"
+                 "  --table NAME  the record class of the dumped payload (default: the file's name)\n"
+                 "  --version     print the version\n"
+                 "  --help        this text\n";
+    return 0;
 }
 
 int Dump(const fs::path& file, std::string tableName) {
@@ -85,7 +99,11 @@ int main(int argc, char** argv) {
         else if (a == "--dump" && (v = next())) dumpFile = v;
         else if (a == "--table" && (v = next())) tableName = v;
         else if (a == "--check") checkOnly = true;
-        else return Usage();
+        else if (a == "--help" || a == "-h") return Help();
+        else if (a == "--version") {
+            std::cout << "packtables " MK_VERSION "\n";
+            return 0;
+        } else return Usage();
     }
     if (!dumpFile.empty()) return Dump(dumpFile, tableName);
     if (inDir.empty() || (outDir.empty() && !checkOnly)) return Usage();

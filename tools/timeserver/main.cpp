@@ -1,7 +1,7 @@
 // timeserver: a local stand-in for the public time service the game asks at start-up.
 //
 //   timeserver [--host 127.0.0.1] [--port N] [--delay-ms N] [--fail-status N] [--drop]
-//              [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose]
+//              [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose] [--version] [--help]
 //
 // Answers GET /api/ip with a JSON object holding "unixtime" (whole seconds since 1970 UTC) and
 // "utc_offset" ("+08:00" style) from the machine clock. --port 0 (the default) picks a free
@@ -48,9 +48,27 @@ std::atomic<int> g_connections{0};
     std::fprintf(stderr,
                  "timeserver: %s\n"
                  "usage: timeserver [--host ADDR] [--port N] [--delay-ms N] [--fail-status N] [--drop]\n"
-                 "                  [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose]\n",
+                 "                  [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose]\n"
+                 "(--help lists what each option does)\n",
                  why);
     std::exit(2);
+}
+
+[[noreturn]] void Help() {
+    std::fputs("usage: timeserver [options]\n"
+               "  --host ADDR          numeric IPv4 address to listen on (default 127.0.0.1)\n"
+               "  --port N             port to listen on; 0 (the default) picks a free one, printed as \"port N\"\n"
+               "  --delay-ms N         answer N milliseconds late (0..600000)\n"
+               "  --fail-status N      answer with HTTP status N (100..599) instead of the time\n"
+               "  --drop               close each connection without answering\n"
+               "  --garbage            answer with a body that is not JSON\n"
+               "  --shift-seconds N    report the machine time shifted by N seconds\n"
+               "  --utc-offset +HH:MM  report this UTC offset instead of the machine's\n"
+               "  --verbose            log each request on stderr\n"
+               "  --version            print the version\n"
+               "  --help               this text\n",
+               stdout);
+    std::exit(0);
 }
 
 long long ParseInt(const char* text, long long lo, long long hi, const char* flag) {
@@ -95,7 +113,11 @@ Options ParseArgs(int argc, char** argv) {
             o.offsetMinutes = ParseOffset(value());
             if (!o.offsetMinutes) Usage("bad value for --utc-offset (want +HH:MM or -HH:MM)");
         } else if (a == "--verbose") o.verbose = true;
-        else if (a == "--help" || a == "-h") Usage("help");
+        else if (a == "--help" || a == "-h") Help();
+        else if (a == "--version") {
+            std::puts("timeserver " MK_VERSION);
+            std::exit(0);
+        }
         else Usage(("unknown option " + a).c_str());
     }
     return o;

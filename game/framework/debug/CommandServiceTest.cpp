@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -35,9 +36,10 @@ Bytes Encode(const SerializedData& sd) {
 
 Bytes Frame(const Bytes& body, std::optional<std::int32_t> length = std::nullopt) {
     const auto n = static_cast<std::uint32_t>(length.value_or(static_cast<std::int32_t>(body.size())));
-    Bytes f{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n >> 16),
-            static_cast<std::uint8_t>(n >> 24)};
-    f.insert(f.end(), body.begin(), body.end());
+    // Sized once: growing a 4-byte vector by insert trips GCC 12's -Warray-bounds at -O3.
+    Bytes f(4 + body.size());
+    for (std::size_t i = 0; i < 4; ++i) f[i] = static_cast<std::uint8_t>(n >> (8 * i));
+    std::copy(body.begin(), body.end(), f.begin() + 4);
     return f;
 }
 

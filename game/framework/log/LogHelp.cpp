@@ -19,6 +19,51 @@ void LogHelp::OnEnable() {
     });
 }
 
+void LogHelp::Awake() { Replay(Log::CacheText()); }
+
+namespace {
+
+// The tag of a "[HH:mm:ss] [Tag] text" line, empty for any other line.
+std::string_view CacheLineTag(std::string_view line) {
+    constexpr std::string_view digits = "0123456789";
+    if (line.size() < 14 || line[0] != '[' || line.substr(9, 3) != "] [") return {};
+    for (std::size_t i : {1, 2, 4, 5, 7, 8})
+        if (digits.find(line[i]) == std::string_view::npos) return {};
+    if (line[3] != ':' || line[6] != ':') return {};
+    const std::size_t close = line.find("] ", 12);
+    return close == std::string_view::npos ? std::string_view{} : line.substr(12, close - 12);
+}
+
+} // namespace
+
+void LogHelp::Replay(std::string_view cacheText) {
+    std::optional<LogMsg> pending; // the kept message whose stack-trace lines may follow
+    std::vector<std::string> stack;
+    auto flush = [&] {
+        if (!pending) return;
+        while (!stack.empty() && stack.back().empty()) stack.pop_back();
+        std::string trace;
+        for (const std::string& l : stack) trace += (trace.empty() ? "" : "\n") + l;
+        Receive(pending->condition, trace, pending->type);
+        pending.reset();
+        stack.clear();
+    };
+    while (!cacheText.empty()) {
+        const std::size_t end = cacheText.find('\n');
+        const std::string_view line = cacheText.substr(0, end);
+        cacheText.remove_prefix(end == std::string_view::npos ? cacheText.size() : end + 1);
+        const std::string_view tag = CacheLineTag(line);
+        if (tag.empty()) {
+            if (pending) stack.emplace_back(line);
+            continue;
+        }
+        flush();
+        if (tag == "Info" || tag == "Error")
+            pending = LogMsg{std::string(line), {}, tag == "Error" ? LogType::Error : LogType::Log, {}};
+    }
+    flush();
+}
+
 void LogHelp::Update() {
     // Exactly a double click: a third click does not toggle again.
     if (engine::Input::GetMouseButtonDown(0) && engine::Input::clickCount() == 2) OnDoubleClick();

@@ -50,6 +50,10 @@ public:
 
     // A message of the engine log; only Log and Error messages are kept.
     void Receive(std::string_view condition, std::string_view stackTrace, LogType type);
+    // Takes the Info and Error lines of a log cache text ("[HH:mm:ss] [Tag] text" lines, each
+    // followed by the lines of its stack trace, if any). Awake replays Log's cache, so the
+    // lines written before the console existed are there too.
+    void Replay(std::string_view cacheText);
 
     // Input: a double click toggles the console; a release of the primary button selects
     // (screen y measured from the top).
@@ -79,6 +83,7 @@ public:
     std::mutex& Mutex() { return mutex_; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 public:

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiTestFixture.h"
+#include "framework/Log.h"
 
 namespace {
 class LogHelpTest : public mktest::EngineTest {
@@ -29,6 +30,54 @@ TEST_F(LogHelpTest, KeepsLogsAndErrorsWhileEnabled) {
     EXPECT_EQ(help.logShowMsg[0].condition, "hello");
     EXPECT_EQ(help.logShowMsg[1].type, LogType::Error);
     EXPECT_EQ(help.logShowMsg[1].stackTrace, "bad\n");
+}
+
+TEST_F(LogHelpTest, ReplaysTheInfoAndErrorLinesLoggedBeforeItExisted) {
+    Log::Reset();
+    Log::EnabledInfo(true);
+    Log::EnabledWaring(true);
+    Log::EnabledError(true);
+    Log::CacheSize(100000);
+    Log::Initialize();
+    Log::Info("启动");
+    Log::Waring("not kept");
+    Log::Error("bad table");
+    engine::Debug::LogError("engine fault");
+    engine::Debug::LogWarning("engine warning"); // Log does not take these
+    LogHelp& help = Make();
+    Log::Reset();
+    ASSERT_EQ(help.logShowMsg.size(), 3u);
+    EXPECT_EQ(help.logShowMsg[0].type, LogType::Log);
+    EXPECT_NE(help.logShowMsg[0].condition.find("] [Info] 启动"), std::string::npos);
+    EXPECT_EQ(help.logShowMsg[1].type, LogType::Error);
+    EXPECT_NE(help.logShowMsg[1].condition.find("bad table"), std::string::npos);
+    EXPECT_NE(help.logShowMsg[2].condition.find("] [Error] engine fault"), std::string::npos);
+    EXPECT_EQ(help.logShowMsg[2].stackTrace, help.logShowMsg[2].condition + "\n");
+}
+
+TEST_F(LogHelpTest, ReplayKeepsStackLinesWithTheirMessageAndSkipsWhatItCannotPlace) {
+    LogHelp& help = Make();
+    help.SetEnabled(false);
+    help.Replay("stray line before any message\n"
+                "[10:00:00] [Warring] skipped\n"
+                "its second line, skipped too\n"
+                "[10:00:01] [Exception] boom\n"
+                "at Boom()\n"
+                "[10:00:02] [Error] kept\n"
+                "at A()\n"
+                "at B()\n"
+                "\n"
+                "[1x:00:03] [Info] not a header: part of the error above\n"
+                "[10:00:04] [Info] last, no line break");
+    ASSERT_EQ(help.logShowMsg.size(), 2u);
+    EXPECT_EQ(help.logShowMsg[0].condition, "[10:00:02] [Error] kept");
+    EXPECT_EQ(help.logShowMsg[0].stackTrace,
+              "[10:00:02] [Error] kept\nat A()\nat B()\n\n[1x:00:03] [Info] not a header: part of the error above");
+    EXPECT_EQ(help.logShowMsg[1].type, LogType::Log);
+    EXPECT_EQ(help.logShowMsg[1].stackTrace, "[10:00:04] [Info] last, no line break\n");
+    help.Replay("");
+    help.Replay("[10:00:0");
+    EXPECT_EQ(help.logShowMsg.size(), 2u);
 }
 
 TEST_F(LogHelpTest, ClearAndSaveFollowTheFilter) {

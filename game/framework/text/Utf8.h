@@ -10,7 +10,7 @@ namespace Utf8 {
 // subpart, as .NET and the Unicode standard recommend).
 std::string Sanitize(std::string_view bytes);
 
-// Number of code points of well-formed UTF-8 (continuation bytes are not counted).
+// Number of code points (an ill-formed byte counts as one).
 std::size_t Length(std::string_view text);
 
 } // namespace Utf8
