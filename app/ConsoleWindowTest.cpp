@@ -15,7 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/LogHelp.h"
+#include "framework/log/LogHelp.h"
 
 namespace {
 

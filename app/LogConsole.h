@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "framework/LogHelp.h"
+#include "framework/log/LogHelp.h"
 
 struct ImGuiContext;
 union SDL_Event;

@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiTestFixture.h"
-#include "framework/Log.h"
+#include "framework/log/Log.h"
 
 namespace {
 class LogHelpTest : public mktest::EngineTest {
