@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
-#include "framework/LanguageImage.h"
-#include "framework/LanguageText.h"
+#include "framework/EventMgr.h"
 #include "framework/Log.h"
 
 namespace DezureduzE {
@@ -86,9 +85,6 @@ std::string LanguageData::FindSprite(std::string_view key, std::string defaultVa
     return Find(_languageAssetImageDatas, key, std::move(defaultValue));
 }
 
-void LanguageData::RefreshInScene() {
-    for (LanguageText* t : engine::Object::FindObjectsOfType<LanguageText>(true)) t->RefreshLanguage();
-    for (LanguageImage* i : engine::Object::FindObjectsOfType<LanguageImage>(true)) i->RefreshLanguage();
-}
+void LanguageData::RefreshInScene() { EventMgr::Instance().Send(ExtensionEventList::ChangeLangEvent); }
 
 } // namespace DezureduzE
