@@ -50,7 +50,7 @@ private:
         std::shared_ptr<const Listener> fn;
         bool Alive() const { return true; }
     };
-    mutable ListenerList<Entry, AddedLast, DuringDispatch::EachSendCallsWhatItFound> listeners_;
+    mutable ListenerList<Entry, AddedLast, Removal::AfterRunningDispatches> listeners_;
     int nextId_ = 1;
 };
 

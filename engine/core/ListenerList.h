@@ -9,9 +9,13 @@
 // never called and is dropped. A list destroyed by one of its own listeners ends the
 // dispatches running on it.
 //
+// An addition is never called by a dispatch already running. Where additions go last, a
+// dispatch that starts later (a nested one) calls it; where they take a place among the others,
+// it is heard from the first dispatch after the outermost one ended.
+//
 // Item: a copyable listener record with `bool Alive() const`.
 // Place: where an addition goes (`GoesBefore(added, existing)`, scanned from the end).
-// Removed: what a dispatch that is running does with entries removed or added meanwhile.
+// Rule: what a dispatch that is running does with an entry removed meanwhile.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,20 +34,15 @@ struct AddedLast {
     }
 };
 
-enum class DuringDispatch {
-    // A removed listener is not called any more, not even by dispatches already running;
-    // an added one is first called by the next dispatch that starts after the outermost ends.
-    RemovedAreSkipped,
-    // Each dispatch calls exactly the listeners present when it began: one removed meanwhile
-    // is still called by the dispatches already running, one added is heard by dispatches
-    // that start later (nested ones too).
-    EachSendCallsWhatItFound,
+enum class Removal {
+    Immediate,             // not called any more, not even by dispatches already running
+    AfterRunningDispatches // dispatches already running still call it: each calls what it found
 };
 
-template <class Item, class Place = AddedLast, DuringDispatch Rule = DuringDispatch::RemovedAreSkipped>
+template <class Item, class Place = AddedLast, Removal Rule = Removal::Immediate>
 class ListenerList {
-    static_assert(Rule == DuringDispatch::RemovedAreSkipped || std::is_same_v<Place, AddedLast>,
-                  "nested dispatches walk additions in the order they were made");
+    // Pending additions are walked after the settled entries, which is their order only here.
+    static constexpr bool kWalkPending = std::is_same_v<Place, AddedLast>;
 
 public:
     ListenerList() = default;
@@ -181,7 +180,7 @@ private:
 
     bool Due(Slot& s, std::uint64_t started) {
         if (s.added >= started) return false;  // added after this dispatch began
-        if (s.removed && (Rule == DuringDispatch::RemovedAreSkipped || s.removedAt < started)) return false;
+        if (s.removed && (Rule == Removal::Immediate || s.removedAt < started)) return false;
         if (!s.item.Alive()) {
             Mark(s);
             return false;
@@ -205,7 +204,7 @@ private:
         // Entries keep their places while any dispatch runs, so positions stay valid; pending
         // ones are heap slots that stay put while the pending list grows.
         const std::size_t settled = entries_.size();
-        const std::size_t waiting = Rule == DuringDispatch::EachSendCallsWhatItFound ? pending_.size() : 0;
+        const std::size_t waiting = kWalkPending ? pending_.size() : 0;
         const std::size_t total = settled + waiting;
         for (std::size_t k = 0; k < total; ++k) {
             const std::size_t at = reverse ? total - 1 - k : k;

@@ -50,7 +50,7 @@ public:
     const std::string* GetString(std::int32_t key) const;
     // Sets the language, stores it as the preference "Language", then calls every listener in
     // the order they were added. One removed during the calls is not called any more, one added
-    // is called from the next change on; a listener that throws stops the calls and the
+    // is not called by the change running; a listener that throws stops the calls and the
     // exception reaches the caller.
     void SetLanguage(Language l);
     Language Current() const { return curLanguage; }

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
+#include "engine/core/Debug.h"
 #include "framework/DezureduzEUtil.h"
-#include "framework/Log.h"
 
 namespace DezureduzE {
 
@@ -34,7 +34,7 @@ std::int64_t EventMgr::Add(std::int64_t key, Action action, int frequency) {
 
 std::int64_t EventMgr::Add(std::int64_t key, const engine::Object* owner, Action action, int frequency) {
     if (!owner) {
-        Log::Error("EventMgr.Add: owner不能为空");
+        engine::Debug::LogError("EventMgr.Add: owner不能为空");
         return 0;
     }
     auto data = std::make_shared<EventData>(key, frequency, std::move(action));

@@ -58,7 +58,8 @@ public:
     // is refused with an error (id 0).
     std::int64_t Add(std::int64_t key, const engine::Object* owner, Action action, int frequency = -1);
     // Calls the key's subscriptions from the last subscribed to the first. Subscriptions
-    // removed during the send are not called any more; added ones wait for the next send. A
+    // removed during the send are not called any more; added ones are not called by the sends
+    // already running (a nested send started later calls them). A
     // subscription that throws ends the send; the exception reaches the sender.
     void Send(std::int64_t key, const std::any& param = {});
     void SendSingle(std::int64_t id, const std::any& param);
