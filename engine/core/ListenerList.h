@@ -16,7 +16,6 @@
 // Item: a copyable listener record with `bool Alive() const`.
 // Place: where an addition goes (`GoesBefore(added, existing)`, scanned from the end).
 // Rule: what a dispatch that is running does with an entry removed meanwhile.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
