@@ -1,9 +1,12 @@
-// Cost of the engine core's per-frame dispatch: Update calls and routine resumes.
+// Cost of the engine core's per-frame dispatch: Update calls, routine resumes, listener lists.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
@@ -81,5 +84,40 @@ void BM_RoutineResume(benchmark::State& state) {
     Application::Shutdown();
 }
 BENCHMARK(BM_RoutineResume);
+
+// An engine event with N listeners: a warm Invoke walks the list in place (no copy).
+void BM_EventInvoke(benchmark::State& state) {
+    Event<int> e;
+    long sum = 0;
+    for (int i = 0; i < state.range(0); ++i) e.Add([&sum](int v) { sum += v; });
+    e.Invoke(1);
+    long before = benchsupport::Allocations();
+    for (auto _ : state) e.Invoke(1);
+    benchsupport::ReportAllocationsPerIteration(state, before);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EventInvoke)->Arg(1)->Arg(100);
+
+class Listening : public Behaviour {
+public:
+    long heard = 0;
+    void On(int v) { heard += v; }
+};
+
+// N listeners bound to components: each call checks its owner first.
+void BM_OwnedListenerDispatch(benchmark::State& state) {
+    Application::Shutdown();
+    ListenerList<Delegate<int>> list;
+    for (int i = 0; i < state.range(0); ++i)
+        list.Add(Delegate<int>::Bind<&Listening::On>(GameObject::Create("L")->AddComponent<Listening>()));
+    list.Dispatch([](const Delegate<int>& d) { d(1); });
+    long before = benchsupport::Allocations();
+    for (auto _ : state) list.Dispatch([](const Delegate<int>& d) { d(1); });
+    benchsupport::ReportAllocationsPerIteration(state, before);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Application::Shutdown();
+}
+BENCHMARK(BM_OwnedListenerDispatch)->Arg(1)->Arg(100);
 
 } // namespace

@@ -1,13 +1,18 @@
-// Framework hot paths: table reading, debug-service records, the bus, number texts.
+// Framework hot paths: table reading, debug-service records, the two event buses, number texts.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "framework/util/DezureduzEUtil.h"
+#include "framework/bus/EventMgr.h"
 #include "framework/bus/MsgCenter.h"
 #include "framework/text/NumberConvert.h"
 #include "framework/serial/SerializedData.h"
 #include "framework/text/TextFormat.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -60,10 +65,36 @@ void BM_MsgCenterSend(benchmark::State& state) {
     MsgCenter::Instance().Destory();
     std::vector<Sink> sinks(static_cast<std::size_t>(state.range(0)));
     for (auto& s : sinks) MsgCenter::Instance().RegisterObserver(MsgType::GoldChange, EventListenerDelegate::Bind<&Sink::On>(&s));
+    MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    long before = benchsupport::Allocations();
     for (auto _ : state) MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    benchsupport::ReportAllocationsPerIteration(state, before);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MsgCenterSend)->Arg(1)->Arg(10);
+
+struct Label : engine::Behaviour {
+    long n = 0;
+};
+
+// The language switch event with N subscriptions that belong to components.
+void BM_EventMgrSend(benchmark::State& state) {
+    engine::Application::Shutdown();
+    auto& mgr = DezureduzE::EventMgr::Instance();
+    mgr.RemoveAll();
+    for (int i = 0; i < state.range(0); ++i) {
+        Label* l = engine::GameObject::Create("L")->AddComponent<Label>();
+        mgr.Add(DezureduzE::ExtensionEventList::ChangeLangEvent, l, [l](const std::any&) { ++l->n; });
+    }
+    mgr.Send(DezureduzE::ExtensionEventList::ChangeLangEvent);
+    long before = benchsupport::Allocations();
+    for (auto _ : state) mgr.Send(DezureduzE::ExtensionEventList::ChangeLangEvent);
+    benchsupport::ReportAllocationsPerIteration(state, before);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    mgr.RemoveAll();
+    engine::Application::Shutdown();
+}
+BENCHMARK(BM_EventMgrSend)->Arg(1)->Arg(100);
 
 void BM_FormatUnit(benchmark::State& state) {
     double v = 12345.678;

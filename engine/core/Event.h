@@ -1,13 +1,15 @@
 #pragma once
 // Callback list (the engine's form of a C# event). Listeners run in the order they were added;
-// one that throws is logged and the others still run. Adding or removing during Invoke is safe.
+// one that throws is logged and the others still run. Adding or removing during Invoke is safe:
+// each Invoke calls the listeners there were when it began.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -18,39 +20,37 @@ public:
 
     int Add(Listener fn) {
         int id = nextId_++;
-        listeners_.push_back({id, std::move(fn)});
+        listeners_.Add({id, std::make_shared<const Listener>(std::move(fn))});
         return id;
     }
     void Remove(int id) {
-        for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-            if (it->id == id) {
-                listeners_.erase(it);
-                return;
-            }
+        listeners_.Remove([id](const Entry& e) { return e.id == id; });
     }
-    void Clear() { listeners_.clear(); }
+    void Clear() { listeners_.Clear(); }
     bool empty() const { return listeners_.empty(); }
     size_t size() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
-        auto copy = listeners_;
-        for (auto& l : copy) {
+        listeners_.Dispatch([&](const Entry& e) {
+            // Held while it runs: a listener may destroy the object this event belongs to.
+            const std::shared_ptr<const Listener> fn = e.fn;
             try {
-                l.fn(args...);
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("Exception in event listener: ") + e.what());
+                (*fn)(args...);
+            } catch (const std::exception& ex) {
+                Debug::LogError(std::string("Exception in event listener: ") + ex.what());
             } catch (...) {
                 Debug::LogError("Exception in event listener");
             }
-        }
+        });
     }
 
 private:
     struct Entry {
         int id;
-        Listener fn;
+        std::shared_ptr<const Listener> fn;
+        bool Alive() const { return true; }
     };
-    std::vector<Entry> listeners_;
+    mutable ListenerList<Entry, AddedLast, Removal::AfterRunningDispatches> listeners_;
     int nextId_ = 1;
 };
 

@@ -1,6 +1,5 @@
 #include "data/LocalizationManager.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -114,7 +113,7 @@ void LocalizationManager::Awake() {
     });
 }
 
-void LocalizationManager::OnDestroy() { onLanguageChange.clear(); }
+void LocalizationManager::OnDestroy() { onLanguageChange.Clear(); }
 
 const std::string* LocalizationManager::GetString(std::int32_t key) const {
     auto it = infos.find(key);
@@ -133,15 +132,8 @@ void LocalizationManager::SetLanguage(Language l) {
     } catch (const std::exception& e) {
         Log::Error(std::string("保存语言设置失败: ") + e.what());
     }
-    // Listeners may add or remove listeners (a reloaded text creating or destroying objects):
-    // walk a copy, skip the ones removed meanwhile, and leave new ones for the next change.
-    const std::vector<LanguageListener> listeners = onLanguageChange;
-    for (const auto& listener : listeners) {
-        if (std::find(onLanguageChange.begin(), onLanguageChange.end(), listener) == onLanguageChange.end()) continue;
-        if (!listener.Alive()) continue;
-        listener();
-    }
-    std::erase_if(onLanguageChange, [](const LanguageListener& x) { return !x.Alive(); });
+    // Listeners may add or remove listeners (a reloaded text creating or destroying objects).
+    onLanguageChange.Dispatch([](const LanguageListener& listener) { listener(); });
 }
 
 std::vector<std::pair<std::string, Language>> LocalizationManager::GetLanguages() const {
@@ -153,11 +145,11 @@ std::vector<std::pair<std::string, Language>> LocalizationManager::GetLanguages(
 
 void LocalizationManager::AddListener(const LanguageListener& listener) {
     if (!listener) return;
-    if (std::find(onLanguageChange.begin(), onLanguageChange.end(), listener) != onLanguageChange.end()) return;
-    onLanguageChange.push_back(listener);
+    if (onLanguageChange.Contains([&](const LanguageListener& l) { return l == listener; })) return;
+    onLanguageChange.Add(listener);
 }
 
 void LocalizationManager::RemoveListener(const LanguageListener& listener) {
     if (!listener) return;
-    std::erase(onLanguageChange, listener);
+    onLanguageChange.Remove([&](const LanguageListener& l) { return l == listener; });
 }

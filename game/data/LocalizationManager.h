@@ -19,12 +19,13 @@
 #include "data/Language.h"
 #include "data/LocalizationLoader.h"
 #include "data/SystemLanguage.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
-#include "framework/bus/BoundDelegate.h"
 #include "framework/core/NormalSingleMono.h"
 
-// A language-change listener: equal when bound to the same object and method (see BoundDelegate).
-using LanguageListener = BoundDelegate<>;
+// A language-change listener: equal when bound to the same object and method (see engine::Delegate).
+using LanguageListener = engine::Delegate<>;
 
 class LocalizationManager : public DezureduzE::NormalSingleMono<LocalizationManager> {
 public:
@@ -47,7 +48,10 @@ public:
 
     // The text of key in the current language, as stored; null when the key is not in the table.
     const std::string* GetString(std::int32_t key) const;
-    // Sets the language, stores it as the preference "Language", then calls every listener.
+    // Sets the language, stores it as the preference "Language", then calls every listener in
+    // the order they were added. One removed during the calls is not called any more, one added
+    // is not called by the change running; a listener that throws stops the calls and the
+    // exception reaches the caller.
     void SetLanguage(Language l);
     Language Current() const { return curLanguage; }
     // (display name, language) of each map entry, in map order.
@@ -70,6 +74,6 @@ protected:
 
 private:
     Language curLanguage = Language::EN;
-    std::vector<LanguageListener> onLanguageChange;
+    engine::ListenerList<LanguageListener> onLanguageChange;
     LocalizationTable infos;
 };

@@ -261,6 +261,18 @@ TEST_F(LocalizationManagerTest, ListenersAreIsolatedFromChangesDuringTheCall) {
     EXPECT_EQ(b->loads, 0);
 }
 
+TEST_F(LocalizationManagerTest, AListenerDestroyedDuringAChangeIsNotCalled) {
+    LocalizationManager* m = Start();
+    auto* doomed = engine::GameObject::Create("doomed")->AddComponent<Probe>();
+    auto* kept = engine::GameObject::Create("kept")->AddComponent<Probe>();
+    m->AddListener(LanguageListener::Callable(this, nullptr, [&] { engine::Object::DestroyImmediate(&doomed->gameObject()); }));
+    m->AddListener(LanguageListener::Bind<&Probe::Load>(doomed));
+    m->AddListener(LanguageListener::Bind<&Probe::Load>(kept));
+    m->SetLanguage(Language::DE);
+    EXPECT_EQ(kept->loads, 1);
+    EXPECT_EQ(m->ListenerCount(), 2);
+}
+
 TEST_F(LocalizationManagerTest, NumberUnitsComeFromTheTexts) {
     Start();
     EXPECT_EQ(NumberConvert::ConvertNumberToUnit(12345), "12.35K");

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+
+#include "EngineTest.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 using DezureduzE::EventMgr;
 
@@ -81,4 +86,77 @@ TEST_F(EventMgrTest, ThrowingSubscriberStopsTheSendAndKeepsItsBudget) {
     mgr().RemoveSingle(t);
     mgr().Send(4);
     EXPECT_EQ(calls, "A");
+}
+
+TEST_F(EventMgrTest, KeysAreSixtyFourBitEverywhere) {
+    // A key past the int range: sending or removing it must not reach the key it truncates to.
+    constexpr std::int64_t wide = (std::int64_t{1} << 40) + 3;
+    mgr().Add(wide, Rec('W'));
+    mgr().Add(3, Rec('3'));
+    mgr().Send(wide);
+    EXPECT_EQ(calls, "W");
+    mgr().Remove(wide);
+    mgr().Send(wide);
+    mgr().Send(3);
+    EXPECT_EQ(calls, "W3");
+}
+
+TEST_F(EventMgrTest, NestedSendsCallWhatWasSubscribedBeforeThem) {
+    // Sends run last to first. The outer send never calls a subscription added while it runs;
+    // a nested send that starts later does. Removed ones are called by neither.
+    std::int64_t a = 0;
+    a = mgr().Add(5, Rec('A'));
+    bool once = false;
+    mgr().Add(5, [&](const std::any&) {
+        calls += 'B';
+        if (std::exchange(once, true)) return;
+        mgr().Add(5, Rec('D'));
+        mgr().RemoveSingle(a);
+        mgr().Send(5);
+    });
+    mgr().Send(5);
+    EXPECT_EQ(calls, "BDB");
+    calls.clear();
+    mgr().Send(5);
+    EXPECT_EQ(calls, "DB");
+}
+
+namespace {
+struct Widget : engine::Behaviour {};
+class EventMgrOwnerTest : public mktest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        EventMgr::Instance().RemoveAll();
+    }
+    Widget* Make() { return engine::GameObject::Create("w")->AddComponent<Widget>(); }
+};
+} // namespace
+
+TEST_F(EventMgrOwnerTest, ASubscriptionOfADestroyedObjectIsNeverCalledAndIsDropped) {
+    EventMgr& m = EventMgr::Instance();
+    std::string calls;
+    Widget* before = Make();
+    Widget* during = Make();
+    Widget* keep = Make();
+    const auto gone = m.Add(9, before, [&](const std::any&) { calls += 'x'; });
+    m.Add(9, during, [&](const std::any&) { calls += 'y'; });
+    m.Add(9, keep, [&](const std::any&) { calls += 'k'; });
+    // Called first (last subscribed): destroys `during` before its turn.
+    m.Add(9, [&](const std::any&) {
+        calls += 'd';
+        engine::Object::DestroyImmediate(&during->gameObject());
+    }, 1);
+    engine::Object::DestroyImmediate(&before->gameObject());
+    EXPECT_FALSE(m.Has(gone));
+    m.SendSingle(gone, {});
+    m.Send(9);
+    EXPECT_EQ(calls, "dk");
+    EXPECT_EQ(m.Count(9), 2u); // keep and the spent one
+
+    // A null owner is refused.
+    EXPECT_EQ(m.Add(9, nullptr, [&](const std::any&) { calls += 'n'; }), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    m.Send(9);
+    EXPECT_EQ(calls, "dkk");
 }

@@ -4,8 +4,8 @@
 
 namespace DezureduzE {
 
-std::int64_t EventMono::AddGlobalEvent(int evtId, EventMgr::Action action) {
-    const std::int64_t id = EventMgr::Instance().Add(evtId, std::move(action), -1);
+std::int64_t EventMono::AddGlobalEvent(std::int64_t evtId, EventMgr::Action action) {
+    const std::int64_t id = EventMgr::Instance().Add(evtId, this, std::move(action), -1);
     _globalEvent.push_back(id);
     return id;
 }

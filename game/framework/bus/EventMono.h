@@ -10,8 +10,9 @@ namespace DezureduzE {
 
 class EventMono : public BaseMono {
 public:
-    // Subscribes without a call budget; the subscription is dropped when this is destroyed.
-    std::int64_t AddGlobalEvent(int evtId, EventMgr::Action action);
+    // Subscribes without a call budget; the subscription belongs to this component and is
+    // dropped when it is destroyed.
+    std::int64_t AddGlobalEvent(std::int64_t evtId, EventMgr::Action action);
     void RemoveGlobalEvent(std::int64_t id);
 
 protected:

@@ -1,95 +1,35 @@
 #include "framework/bus/MsgCenter.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 
-void MsgCenter::Info::InsertSorted(std::vector<Entry>& list, Entry entry) {
-    // After the last entry with a smaller priority, before every equal or greater one.
-    std::size_t at = list.size();
-    while (at > 0 && list[at - 1].priority >= entry.priority) --at;
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-}
-
 int MsgCenter::Info::Find(const EventListenerDelegate& listener) const {
-    for (std::size_t i = 0; i < funcs.size(); ++i)
-        if (!funcs[i].removed && funcs[i].listener == listener) return static_cast<int>(i);
-    return -1;
+    return funcs.IndexOf([&](const Entry& e) { return e.listener == listener; });
 }
 
 void MsgCenter::Info::Add(const EventListenerDelegate& listener, std::int32_t priority) {
-    if (Find(listener) >= 0) return; // registered once per type; the first priority stays
-    if (depth_ == 0) {
-        InsertSorted(funcs, {listener, priority, false});
-        return;
-    }
-    for (const auto& p : pending)
-        if (p.listener == listener) return;
-    pending.push_back({listener, priority, false});
+    // Registered once per type; the first priority stays. A registration whose removal is
+    // pending no longer counts, so re-adding it makes a fresh one.
+    if (funcs.Contains([&](const Entry& e) { return e.listener == listener; })) return;
+    funcs.Add({listener, priority});
 }
 
 void MsgCenter::Info::Remove(const EventListenerDelegate& listener) {
-    const int at = Find(listener);
-    if (at >= 0) {
-        if (depth_ == 0)
-            funcs.erase(funcs.begin() + at);
-        else
-            funcs[static_cast<std::size_t>(at)].removed = true;
-        return;
-    }
-    auto it = std::find_if(pending.begin(), pending.end(), [&](const Entry& e) { return e.listener == listener; });
-    if (it != pending.end()) pending.erase(it);
+    funcs.Remove([&](const Entry& e) { return e.listener == listener; });
 }
 
-void MsgCenter::Info::Clear() {
-    if (depth_ == 0) {
-        funcs.clear();
-        pending.clear();
-        return;
-    }
-    for (auto& e : funcs) e.removed = true;
-    pending.clear();
-}
-
-void MsgCenter::Info::Settle() {
-    std::erase_if(funcs, [](const Entry& e) { return e.removed; });
-    // Registration order decides among equal priorities, so adding them now gives the order
-    // they would have had if added at once.
-    for (auto& p : pending) InsertSorted(funcs, std::move(p));
-    pending.clear();
-}
+void MsgCenter::Info::Clear() { funcs.Clear(); }
 
 void MsgCenter::Info::Call(MsgType type, const MsgArgs& args) {
-    struct Scope {
-        Info& info;
-        explicit Scope(Info& i) : info(i) { ++info.depth_; }
-        ~Scope() {
-            if (--info.depth_ == 0) info.Settle();
-        }
-    } scope(*this);
-    // The list keeps its shape while any dispatch of this type runs: additions wait in
-    // `pending` and removals only mark their entry, so positions stay valid here.
-    const std::size_t count = funcs.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (funcs[i].removed) continue;
-        if (!funcs[i].listener.Alive()) {
-            funcs[i].removed = true; // its component is gone without having removed it
-            continue;
-        }
-        // No copy: entries keep their place until the outermost dispatch ends, even when
-        // removed (or the whole bus dropped) while they run.
-        funcs[i].listener(type, args);
-    }
+    // No copy: entries keep their place until the outermost dispatch ends, even when removed
+    // (or the whole bus dropped) while they run.
+    funcs.Dispatch([&](const Entry& e) { e.listener(type, args); });
 }
 
 std::vector<EventListenerDelegate> MsgCenter::Info::Listeners() const {
-    std::vector<Entry> merged;
-    for (const auto& e : funcs)
-        if (!e.removed) merged.push_back(e);
-    for (const auto& p : pending) InsertSorted(merged, p); // the places they will take
     std::vector<EventListenerDelegate> out;
-    for (const auto& e : merged) out.push_back(e.listener);
+    for (const Entry& e : funcs.Items()) out.push_back(e.listener);
     return out;
 }
 

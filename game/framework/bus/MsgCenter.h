@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "framework/bus/BoundDelegate.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/ListenerList.h"
 #include "framework/bus/MsgType.h"
 #include "framework/core/Singleton.h"
 
 using MsgArgs = std::vector<std::any>;
 
-// A bus listener: equal when bound to the same object and method (see BoundDelegate).
-using EventListenerDelegate = BoundDelegate<MsgType, const MsgArgs&>;
+// A bus listener: equal when bound to the same object and method (see engine::Delegate).
+using EventListenerDelegate = engine::Delegate<MsgType, const MsgArgs&>;
 
 class MsgCenter : public DezureduzE::Singleton<MsgCenter> {
 public:
@@ -32,7 +32,7 @@ public:
         struct Entry {
             EventListenerDelegate listener;
             std::int32_t priority = 0;
-            bool removed = false; // removal requested during a dispatch
+            bool Alive() const { return listener.Alive(); }
         };
 
         void Add(const EventListenerDelegate& listener, std::int32_t priority);
@@ -44,15 +44,17 @@ public:
 
         // The registrations in call order (test and debug view).
         std::vector<EventListenerDelegate> Listeners() const;
-        bool IsExecute() const { return depth_ > 0; }
+        bool IsExecute() const { return funcs.Dispatching(); }
 
     private:
-        static void InsertSorted(std::vector<Entry>& list, Entry entry);
-        void Settle();
+        // After the last entry with a smaller priority, before every equal or greater one.
+        struct ByPriority {
+            static bool GoesBefore(const Entry& added, const Entry& existing) {
+                return existing.priority >= added.priority;
+            }
+        };
 
-        std::vector<Entry> funcs;
-        std::vector<Entry> pending; // added during a dispatch, in the order of addition
-        int depth_ = 0;             // dispatches of this type running (nested sends count)
+        engine::ListenerList<Entry, ByPriority> funcs;
     };
 
     static const MsgArgs& EmptyArgs();

@@ -243,3 +243,19 @@ TEST_F(MsgCenterEngineTest, DestroyedComponentsAreNeverCalled) {
     EXPECT_EQ(keep->heard, 2);
     EXPECT_EQ(MsgCenter::Instance().Find(MsgType::GoldChange)->Listeners().size(), 1u);
 }
+
+TEST_F(MsgCenterEngineTest, AComponentDestroyedDuringASendIsNotCalled) {
+    MsgCenter::Instance().Destory();
+    auto* first = engine::GameObject::Create("first")->AddComponent<Panel>();
+    auto* second = engine::GameObject::Create("second")->AddComponent<Panel>();
+    Probe killer;
+    Recorder rec;
+    killer.rec = &rec;
+    killer.extra = [&](MsgType, const MsgArgs&) { engine::Object::DestroyImmediate(&second->gameObject()); };
+    MsgCenter::Instance().RegisterObserver(MsgType::GoldChange, EventListenerDelegate::Bind<&Panel::OnGold>(first), 0);
+    MsgCenter::Instance().RegisterObserver(MsgType::GoldChange, killer.D(), 1);
+    MsgCenter::Instance().RegisterObserver(MsgType::GoldChange, EventListenerDelegate::Bind<&Panel::OnGold>(second), 2);
+    MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    EXPECT_EQ(first->heard, 1);
+    EXPECT_EQ(MsgCenter::Instance().Find(MsgType::GoldChange)->Listeners().size(), 2u);
+}

@@ -54,7 +54,7 @@ void I18NMgr::SwitchLanguage(std::int32_t id) {
     _currentLanguageData = LoadLanguageData(id);
     _languageText = _currentLanguageAsset->GetTextData();
     _languageImage = _currentLanguageAsset->GetImageData();
-    EventMgr::Instance().Send(static_cast<int>(ExtensionEventList::ChangeLangEvent));
+    EventMgr::Instance().Send(ExtensionEventList::ChangeLangEvent);
     Log::Info("切换语言成功:" + std::to_string(id));
 }
 

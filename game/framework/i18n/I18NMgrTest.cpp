@@ -11,6 +11,7 @@
 #include "engine/io/Resources.h"
 #include "framework/i18n/DezureduzEMain.h"
 #include "framework/bus/EventMgr.h"
+#include "framework/i18n/LanguageData.h"
 #include "framework/i18n/LanguageImage.h"
 #include "framework/i18n/LanguageText.h"
 #include "framework/log/Log.h"
@@ -181,6 +182,30 @@ TEST_F(I18NMgrTest, TextsAndImagesFollowTheSwitch) {
     EXPECT_EQ(EventMgr::Instance().Count(ExtensionEventList::ChangeLangEvent), 2u);
     I18NMgr::Instance().SwitchLanguage(0);
     EXPECT_EQ(unkeyed->text(), "Press start");
+}
+
+TEST_F(I18NMgrTest, RefreshInSceneRaisesTheLanguageEventTheViewsFollow) {
+    Place(Settings());
+    auto* text = engine::GameObject::Create("Label")->AddComponent<LanguageText>();
+    text->Key("ok");
+    auto* doomed = engine::GameObject::Create("Doomed")->AddComponent<LanguageText>();
+    doomed->Key("bye");
+    auto* image = engine::GameObject::Create("Flag")->AddComponent<LanguageImage>();
+    image->Key("flag");
+    Frames(1);
+    text->SetText("scribbled");
+    image->SetSprite("ui/other");
+    doomed->SetText("scribbled");
+    // Subscribed last, so heard first: a view destroyed during the event is not refreshed.
+    int heard = 0;
+    EventMgr::Instance().Add(ExtensionEventList::ChangeLangEvent, [&](const std::any&) {
+        ++heard;
+        engine::Object::DestroyImmediate(&doomed->gameObject());
+    }, 1);
+    LanguageData::RefreshInScene();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(text->text(), "OK");
+    EXPECT_EQ(image->sprite(), "ui/flag_en");
 }
 
 } // namespace

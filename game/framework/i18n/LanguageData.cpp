@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
-#include "framework/i18n/LanguageImage.h"
-#include "framework/i18n/LanguageText.h"
+#include "framework/bus/EventMgr.h"
 #include "framework/log/Log.h"
 
 namespace DezureduzE {
@@ -86,9 +85,6 @@ std::string LanguageData::FindSprite(std::string_view key, std::string defaultVa
     return Find(_languageAssetImageDatas, key, std::move(defaultValue));
 }
 
-void LanguageData::RefreshInScene() {
-    for (LanguageText* t : engine::Object::FindObjectsOfType<LanguageText>(true)) t->RefreshLanguage();
-    for (LanguageImage* i : engine::Object::FindObjectsOfType<LanguageImage>(true)) i->RefreshLanguage();
-}
+void LanguageData::RefreshInScene() { EventMgr::Instance().Send(ExtensionEventList::ChangeLangEvent); }
 
 } // namespace DezureduzE

@@ -52,7 +52,8 @@ public:
     const std::vector<LanguageAssetData>& LanguageAssetDatas() const { return _languageAssetDatas; }
     const std::vector<LanguageAssetImageData>& LanguageAssetImageDatas() const { return _languageAssetImageDatas; }
 
-    // Every LanguageText and LanguageImage in the loaded scenes shows its key again.
+    // Raises the language switch event, so every view that follows the language (the
+    // LanguageText and LanguageImage of the loaded scenes) shows its key again.
     static void RefreshInScene();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // The part the framework's language widgets share: the key they show, and a subscription to
-// the language switch that lasts from Start to OnDestroy (a copy starts without one).
+// the language switch from Start on (a copy starts without one). The subscription belongs to
+// the widget, so it is never called once the widget is gone; OnDestroy drops it at once.
 #include <any>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,7 @@ public:
 
 protected:
     void Subscribe() {
-        _evtId = EventMgr::Instance().Add(ExtensionEventList::ChangeLangEvent,
+        _evtId = EventMgr::Instance().Add(ExtensionEventList::ChangeLangEvent, this,
                                           [this](const std::any& p) { OnChangLanguage(p); }, -1);
     }
     void OnDestroy() override {

@@ -1,0 +1,63 @@
+// Engine events: order, a throwing listener, changes during Invoke, an event destroyed by its
+// own listener.
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "EngineTest.h"
+
+using namespace engine;
+
+namespace {
+class EventTest : public mktest::EngineTest {};
+} // namespace
+
+TEST_F(EventTest, ListenersRunInOrderAndAThrowingOneIsLogged) {
+    Event<std::string&> e;
+    e.Add([](std::string& s) { s += 'A'; });
+    e.Add([](std::string&) { throw std::runtime_error("boom"); });
+    e.Add([](std::string& s) { s += 'C'; });
+    std::string calls;
+    e.Invoke(calls);
+    EXPECT_EQ(calls, "AC");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Exception in event listener: boom");
+}
+
+TEST_F(EventTest, EachInvokeCallsTheListenersThereWereWhenItBegan) {
+    Event<std::string&> e;
+    int b = 0, d = 0;
+    bool done = false;
+    e.Add([&](std::string& s) {
+        s += 'A';
+        if (std::exchange(done, true)) return;
+        e.Remove(b);
+        d = e.Add([](std::string& s2) { s2 += 'D'; });
+        e.Invoke(s);  // nested: sees the change
+    });
+    b = e.Add([](std::string& s) { s += 'B'; });
+    std::string calls;
+    e.Invoke(calls);
+    EXPECT_EQ(calls, "AADB");  // the outer Invoke still calls B, removed while it ran
+    EXPECT_EQ(e.size(), 2u);
+    calls.clear();
+    e.Remove(d);
+    e.Invoke(calls);
+    EXPECT_EQ(calls, "A");
+}
+
+TEST_F(EventTest, AnEventDestroyedByItsListenerStopsSafely) {
+    auto* e = new Event<>;
+    std::string calls;
+    e->Add([&] {
+        delete e;
+        calls += 'A';  // its own captures outlive the event
+    });
+    e->Add([&] { calls += 'B'; });
+    e->Invoke();
+    EXPECT_EQ(calls, "A");
+}
