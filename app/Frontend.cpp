@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlWindow.h"

@@ -1,13 +1,13 @@
 // Cost of the engine core's per-frame dispatch: Update calls and routine resumes.
 #include <benchmark/benchmark.h>
 
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
 #include "support/AllocationCounter.h"
 
 using namespace engine;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
-#include "engine/core/Event.h"
-#include "engine/core/Mathf.h"
+#include "engine/base/Event.h"
+#include "engine/base/Mathf.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <system_error>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace engine {
 

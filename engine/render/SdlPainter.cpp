@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"

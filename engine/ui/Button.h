@@ -1,7 +1,7 @@
 #pragma once
 // A clickable widget: onClick after a press and release on it (not when the press turned into a
 // drag), and the raw pointer down/up for long presses.
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

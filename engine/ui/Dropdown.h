@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // The placeholder shows while the text is empty.
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

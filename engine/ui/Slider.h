@@ -2,7 +2,7 @@
 // A value between min and max (whole numbers optional), set by pressing or dragging along it.
 // The fill rect stretches from the start to the value and the handle sits at the value (both by
 // anchors on their parents).
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

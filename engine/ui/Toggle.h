@@ -1,7 +1,7 @@
 #pragma once
 // An on/off widget; a click flips it (in a group without switch-off, clicking the on one does
 // nothing). Its graphic (the check mark) shows while on.
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

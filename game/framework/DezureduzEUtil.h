@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "framework/FrameworkMath.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <random>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"

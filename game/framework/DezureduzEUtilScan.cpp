@@ -2,7 +2,7 @@
 #include <cctype>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/DezureduzEUtil.h"
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 void MsgCenter::Info::InsertSorted(std::vector<Entry>& list, Entry entry) {
     // After the last entry with a smaller priority, before every equal or greater one.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/StringExtension.h"
 #include "framework/TextFormat.h"

@@ -1,6 +1,6 @@
 #include "Toast.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/ui/Text.h"
 #include "framework/UIManager.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/StringExtension.h"
 #include "framework/TextFormat.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/GameDataHelp.h"
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "framework/Log.h"
 #include "framework/MsgCenter.h"
 #include "player/HeroDataManager.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Resources.h"
 #include "framework/ObjectExtension.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/ObjectExtension.h"
 #include "framework/TextFormat.h"
