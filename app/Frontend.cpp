@@ -7,9 +7,9 @@
 
 #include <SDL.h>
 
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SdlWindow.h"

@@ -1,9 +1,10 @@
 #include "GameHooks.h"
 
+#include "engine/base/Time.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "framework/time/GameTime.h"
 
 namespace minekeep {

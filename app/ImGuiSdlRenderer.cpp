@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace minekeep {
 

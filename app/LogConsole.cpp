@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "ImGuiSdlRenderer.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlWindow.h"
 #include "framework/log/LogHelp.h"

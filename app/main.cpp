@@ -9,20 +9,18 @@
 #include "Frontend.h"
 #include "GameHooks.h"
 #include "Options.h"
+#include "engine/Modules.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/io/Resources.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/WorldTypes.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/InputScript.h"
 
 namespace fs = std::filesystem;
 
@@ -87,10 +85,7 @@ int main(int argc, char** argv) {
 
     // Input, UI and drawing join the frame loop; the back-end (window or none) comes later.
     engine::Screen::SetSize(o.width, o.height);
-    engine::Input::InstallHook();
-    engine::UiSystem::Install();
-    engine::Renderer::Install();
-    engine::WorldTypes::Register();
+    engine::InstallModules();
 
     minekeep::RegisterGame(o);
     std::string start = minekeep::StartScene();

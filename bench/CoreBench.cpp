@@ -1,6 +1,7 @@
 // Cost of the engine core's per-frame dispatch: Update calls, routine resumes, listener lists.
 #include <benchmark/benchmark.h>
 
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -10,7 +11,6 @@
 #include "engine/core/ObjectSystem.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
 #include "support/AllocationCounter.h"
 
 using namespace engine;

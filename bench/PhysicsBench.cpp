@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"

@@ -43,19 +43,45 @@ set(MK_TEST_ENV
   "MINEKEEP_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
   "MINEKEEP_BINARY_DIR=${CMAKE_BINARY_DIR}")
 
-# One test executable per folder: every *Test.cpp under DIR (not recursing
-# into subfolders that have their own test executable).
+include(GoogleTest)
+
+# Registers each case of a GoogleTest executable with CTest as "<PREFIX>.<Suite>.<Case>", labelled
+# with its top folder and PREFIX (e.g. "engine;engine_core"), so that ctest -R / -L pick cases and
+# cases run side by side. Each case runs in a process of its own.
+function(mk_register_gtest target prefix)
+  string(REGEX REPLACE "_.*$" "" top "${prefix}")
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${prefix}."
+    TEST_LIST ${target}_CASES
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
+  # List-valued properties do not survive gtest_discover_tests' PROPERTIES: set them from a
+  # CTest include file that runs after the discovered cases are added.
+  set(props "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
+  file(WRITE ${props}
+    "if(${target}_CASES)\n"
+    "  set_tests_properties(\${${target}_CASES} PROPERTIES\n"
+    "    ENVIRONMENT [==[${MK_TEST_ENV}]==] TIMEOUT 300 LABELS [==[${top};${prefix}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
+endfunction()
+
+# One test executable per folder: every *Test.cpp under DIR (not recursing into subfolders that
+# have their own test executable). Its cases are named and labelled by PREFIX (default: NAME
+# without "_tests").
 function(mk_test_folder name dir)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*Test.cpp)
   if(NOT srcs)
     return()
   endif()
+  if(NOT T_PREFIX)
+    string(REGEX REPLACE "_tests$" "" T_PREFIX "${name}")
+  endif()
   add_executable(${name} ${srcs})
   mk_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} mk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MK_TEST_ENV}" TIMEOUT 600)
+  mk_register_gtest(${name} ${T_PREFIX})
 endfunction()
 
 # Library sources of a top folder: every .cpp below it except tests.

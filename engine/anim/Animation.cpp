@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 

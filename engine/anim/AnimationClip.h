@@ -14,8 +14,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimationEvent.h"
+#include "engine/base/AnimationCurve.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Event.h"
-#include "engine/core/Mathf.h"
+#include "engine/base/Mathf.h"
 
 namespace engine {
 

@@ -8,12 +8,12 @@
 
 #include "EngineTest.h"
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Timeline.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

@@ -20,7 +20,7 @@ namespace engine {
 template <class Base>
 class SkeletonHost : public Base {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class AnimTypes;  // field registration for data templates
     const std::string& skeletonDataPath() const { return dataPath_; }
     // Loads "skeletons/<res>" now; the state is rebuilt (tracks cleared).
     void SetSkeletonDataPath(std::string res);
@@ -86,7 +86,7 @@ extern template class SkeletonHost<Graphic>;
 
 class SkeletonAnimation : public SkeletonHost<Drawable> {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class AnimTypes;  // field registration for data templates
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation&) = default;
     Color color() const { return color_; }

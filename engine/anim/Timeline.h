@@ -20,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 

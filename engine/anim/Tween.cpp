@@ -4,9 +4,9 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/anim/Ease.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Ease.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

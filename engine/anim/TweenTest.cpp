@@ -7,8 +7,8 @@
 
 #include "EngineTest.h"
 #include "engine/anim/TweenShortcuts.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/anim/Tween.h"
-#include "engine/core/Color.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@ class AudioMixerGroup;
 
 class AudioSource : public Behaviour {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class AudioTypes;  // field registration for data templates
     AudioSource() = default;
     AudioSource(const AudioSource& o);
     ~AudioSource() override;

@@ -9,9 +9,9 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace engine {
 

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 

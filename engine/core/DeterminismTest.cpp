@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "EngineTest.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/ListenerList.h"
 
 namespace engine {

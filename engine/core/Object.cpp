@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/reflect/TypeRegistry.h"

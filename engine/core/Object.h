@@ -53,13 +53,7 @@ public:
     template <class T>
         requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T& original, Transform* parent = nullptr);
-    // A fresh object from the template registered under a resource path; null (logged) when missing.
-    // Defined in engine/io/Templates.cpp.
-    static GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr,
-                                   bool worldPositionStays = false);
-    // ... placed at a world position and rotation before it wakes.
-    static GameObject* Instantiate(std::string_view templatePath, const Vector3& position,
-                                   const Quaternion& rotation, Transform* parent = nullptr);
+    // (Templates by resource path: Templates::Instantiate in engine/io.)
 
     // First active component of T in the loaded scenes, in creation order.
     template <class T>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 #include <exception>
 #include <string>
 
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/core/RoutineScheduler.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -6,10 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Debug.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/ObjectSystem.h"
-#include "engine/io/Resources.h"
 
 namespace engine {
 
@@ -50,16 +49,19 @@ int IndexOf(std::string_view name) {
     return -1;
 }
 
+SceneManager::ValuesReader& Reader() {
+    static SceneManager::ValuesReader r;
+    return r;
+}
+
 nlohmann::json ReadValues(const std::string& name) {
-    std::string path = "scenes/" + name;
-    if (!Resources::Exists(path)) return nlohmann::json::object();
-    auto j = Resources::LoadJson(path);
+    std::optional<nlohmann::json> j = Reader() ? Reader()(name) : std::nullopt;
     if (!j) return nlohmann::json::object();
     if (!j->is_object()) {
         Debug::LogError("Scene values of '" + name + "' must be a JSON object");
         return nlohmann::json::object();
     }
-    return *j;
+    return std::move(*j);
 }
 
 bool IsOrdinaryLoaded(const SceneData& d) { return d.used && d.loaded && !d.persistent; }
@@ -197,6 +199,8 @@ bool SceneManager::IsRegistered(std::string_view name) { return IndexOf(name) >=
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
 
 void SceneManager::ClearRegistry() { Registry().clear(); }
+
+void SceneManager::SetValuesReader(ValuesReader reader) { Reader() = std::move(reader); }
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     int i = IndexOf(name);

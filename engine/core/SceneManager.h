@@ -9,11 +9,14 @@
 //             completion. Start follows in the same frame, before Update.
 // Objects made while a builder runs go to the scene being built.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/AsyncOperation.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Event.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -29,6 +32,12 @@ public:
     static bool IsRegistered(std::string_view name);
     static int sceneCountInBuildSettings();
     static void ClearRegistry();
+
+    // Where a scene's designer values come from, by scene name (io installs the reader of the
+    // asset root): nothing when the scene has none. Without a reader a scene has no values; values
+    // that are not a JSON object are logged and left out.
+    using ValuesReader = std::function<std::optional<nlohmann::json>(const std::string& sceneName)>;
+    static void SetValuesReader(ValuesReader reader);
 
     // Null handle (logged) when the name or index is unknown.
     static AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

@@ -1,18 +1,16 @@
 // Scene loading and unloading over frames.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "EngineTest.h"
-#include "TestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Resources.h"
 
 using namespace engine;
 
@@ -147,52 +145,27 @@ TEST_F(SceneManagerTest, UnknownScenesAreRefused) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
-TEST_F(SceneManagerTest, BuilderReadsDesignerValuesFromTheAssetRoot) {
-    mktest::TempDir dir;
-    std::filesystem::create_directories(dir.path() / "scenes");
-    std::ofstream(dir.path() / "scenes" / "Tuned.json") << R"({"camera": {"size": 9.5}, "slots": [[1, 2], [3, 4]]})";
-    std::ofstream(dir.path() / "scenes" / "Broken.json") << "{ not json";
-    auto oldRoot = Resources::root();
-    Resources::SetRoot(dir.path());
-    float size = 0.0f;
-    size_t slots = 0;
-    SceneManager::Register("Tuned", [&](Scene s) {
-        size = s.values()["camera"]["size"].get<float>();
-        slots = s.values()["slots"].size();
+TEST_F(SceneManagerTest, DesignerValuesComeFromTheInstalledReader) {
+    SceneManager::SetValuesReader([](const std::string& name) -> std::optional<nlohmann::json> {
+        if (name == "Tuned") return nlohmann::json{{"speed", 2}};
+        if (name == "Listed") return nlohmann::json::array({1, 2});
+        return std::nullopt;
     });
-    bool brokenEmpty = false, plainEmpty = false;
-    SceneManager::Register("Broken", [&](Scene s) { brokenEmpty = s.values().empty(); });
-    SceneManager::Register("Plain", [&](Scene s) { plainEmpty = s.values().empty(); });
+    std::vector<nlohmann::json> seen;
+    for (const char* name : {"Tuned", "Listed", "Plain"})
+        SceneManager::Register(name, [&](Scene s) { seen.push_back(s.values()); });
     SceneManager::LoadScene("Tuned");
-    SceneManager::LoadScene("Broken");
+    SceneManager::LoadScene("Listed");
     SceneManager::LoadScene("Plain");
-    Resources::SetRoot(oldRoot);
-    EXPECT_FLOAT_EQ(size, 9.5f);
-    EXPECT_EQ(slots, 2u);
-    EXPECT_TRUE(brokenEmpty);
-    EXPECT_TRUE(plainEmpty);
-    ASSERT_EQ(errors.size(), 1u);  // the broken file, with its path
-    EXPECT_NE(errors[0].find("scenes/Broken"), std::string::npos);
-}
-
-TEST_F(SceneManagerTest, DeeplyNestedValuesAreRefusedAndTheSceneStillLoads) {
-    mktest::TempDir dir;
-    std::filesystem::create_directories(dir.path() / "scenes");
-    std::ofstream(dir.path() / "scenes" / "Deep.json") << "{\"camera\": " + mktest::DeepJson() + "}";
-    auto oldRoot = Resources::root();
-    Resources::SetRoot(dir.path());
-    bool built = false, empty = false;
-    SceneManager::Register("Deep", [&](Scene s) {
-        built = true;
-        empty = s.values().empty();
-    });
-    SceneManager::LoadScene("Deep");
-    Resources::SetRoot(oldRoot);
-    EXPECT_TRUE(built);
-    EXPECT_TRUE(empty);
+    SceneManager::SetValuesReader(nullptr);
+    SceneManager::LoadScene("Tuned");  // no reader: no values
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], (nlohmann::json{{"speed", 2}}));
+    EXPECT_EQ(seen[1], nlohmann::json::object());  // not an object: logged, left out
+    EXPECT_EQ(seen[2], nlohmann::json::object());
+    EXPECT_EQ(seen[3], nlohmann::json::object());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("scenes/Deep"), std::string::npos);
-    EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos);
+    EXPECT_NE(errors[0].find("Listed"), std::string::npos);
 }
 
 TEST_F(SceneManagerTest, LoadSceneInsideAFrameCompletesAtTheNextFrame) {

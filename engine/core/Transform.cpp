@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
 

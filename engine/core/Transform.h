@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Component.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/io/DataFolder.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <cstdlib>
 #include <mutex>

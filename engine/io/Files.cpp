@@ -1,6 +1,6 @@
 #include "engine/io/Files.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 

@@ -11,8 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Debug.h"
 #include "engine/base/Json.h"
-#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 
 #ifndef MK_DEFAULT_ASSET_ROOT
 #define MK_DEFAULT_ASSET_ROOT "assets"
@@ -51,6 +52,17 @@ bool SafePath(std::string_view path) {
     }
     return true;
 }
+
+// Scenes take their designer values from "scenes/<Name>" under the asset root. The scene manager
+// lies below io and cannot look here: every program that links the asset root installs the reader.
+std::optional<nlohmann::json> ReadSceneValues(const std::string& name) {
+    std::string path = "scenes/" + name;
+    if (!Resources::Exists(path)) return std::nullopt;
+    auto j = Resources::LoadJson(path);
+    if (!j) return std::nullopt;
+    return *j;
+}
+[[maybe_unused]] const bool g_sceneValuesReader = (SceneManager::SetValuesReader(ReadSceneValues), true);
 
 bool IEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -1,7 +1,7 @@
 #include "engine/io/SaveStore.h"
 
+#include "engine/base/Debug.h"
 #include "engine/base/Json.h"
-#include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"

@@ -1,6 +1,6 @@
 #include "engine/io/SaveStore.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "TestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/io/Resources.h"
@@ -181,15 +181,6 @@ GameObject* Templates::BuildFromJson(const nlohmann::json& tree, Transform* pare
         BuildNode(tree, *go, "(inline)");
     }
     return ref.Get();
-}
-
-GameObject* Object::Instantiate(std::string_view templatePath, Transform* parent, bool worldPositionStays) {
-    return Templates::Instantiate(templatePath, parent, worldPositionStays);
-}
-
-GameObject* Object::Instantiate(std::string_view templatePath, const Vector3& position, const Quaternion& rotation,
-                                Transform* parent) {
-    return Templates::Instantiate(templatePath, position, rotation, parent);
 }
 
 } // namespace engine

@@ -67,8 +67,8 @@ TEST_F(TemplatesTest, CppBuilderGivesAFreshTreeEachTimeAwakeAfterItIsComplete) {
         root.AddComponent<Mover>();
         GameObject::Create("Sword", &root.transform());
     });
-    GameObject* a = Object::Instantiate("units/Knight");
-    GameObject* b = Object::Instantiate("units/Knight");
+    GameObject* a = Templates::Instantiate("units/Knight");
+    GameObject* b = Templates::Instantiate("units/Knight");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
@@ -86,12 +86,12 @@ TEST_F(TemplatesTest, CppBuilderGivesAFreshTreeEachTimeAwakeAfterItIsComplete) {
         void Awake() override { at = transform().position(); }
     };
     Templates::Register("units/Scout", [](GameObject& root) { root.AddComponent<WhereAwake>(); });
-    GameObject* d = Object::Instantiate("units/Scout", Vector3{3, 4, 5}, Quaternion::identity);
+    GameObject* d = Templates::Instantiate("units/Scout", Vector3{3, 4, 5}, Quaternion::identity);
     EXPECT_EQ(d->GetComponent<WhereAwake>()->at, Vector3(3, 4, 5));  // placed before it woke
 }
 
 TEST_F(TemplatesTest, GenericJsonTree) {
-    GameObject* orc = Object::Instantiate("prefabs/Orc");
+    GameObject* orc = Templates::Instantiate("prefabs/Orc");
     ASSERT_NE(orc, nullptr);
     EXPECT_EQ(orc->layer(), 8);
     EXPECT_EQ(orc->tag(), "Enemy");
@@ -114,18 +114,18 @@ TEST_F(TemplatesTest, JsonKindBuildsFromItsData) {
         damage = data.value("damage", 0);
         root.AddComponent<Mover>();
     });
-    GameObject* s = Object::Instantiate("skills/Fireball");
+    GameObject* s = Templates::Instantiate("skills/Fireball");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(damage, 30);
     EXPECT_EQ(s->name(), "Fireball");
 }
 
 TEST_F(TemplatesTest, MissingAndBrokenTemplatesAreLogged) {
-    EXPECT_EQ(Object::Instantiate("prefabs/Ghost"), nullptr);
+    EXPECT_EQ(Templates::Instantiate("prefabs/Ghost"), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("prefabs/Ghost"), std::string::npos);
     // A bad part is logged; the rest of the template still builds.
-    GameObject* b = Object::Instantiate("prefabs/Broken");
+    GameObject* b = Templates::Instantiate("prefabs/Broken");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->componentCount(), 1);
     EXPECT_EQ(errors.size(), 3u);
@@ -135,7 +135,7 @@ TEST_F(TemplatesTest, DeeplyNestedTemplatesAreRefusedWithTheirPath) {
     for (const char* path : {"prefabs/Deep", "prefabs/DeepField"}) {
         SCOPED_TRACE(path);
         errors.clear();
-        EXPECT_EQ(Object::Instantiate(path), nullptr);
+        EXPECT_EQ(Templates::Instantiate(path), nullptr);
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("nested deeper than"), std::string::npos) << errors[0];

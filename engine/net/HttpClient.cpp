@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <curl/curl.h>
 

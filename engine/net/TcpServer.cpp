@@ -1,6 +1,6 @@
 #include "engine/net/TcpServer.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <arpa/inet.h>
 #include <algorithm>

@@ -6,7 +6,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class PhysicsTypes;  // field registration for data templates
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
 

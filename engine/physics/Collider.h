@@ -4,10 +4,10 @@
 // change counts at once). Colliders of all loaded scenes share one world.
 #include <cstdint>
 
+#include "engine/base/Bounds.h"
+#include "engine/base/Ray.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Bounds.h"
-#include "engine/core/Ray.h"
-#include "engine/core/Vector3.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ struct RaycastHit;
 
 class Collider : public Behaviour {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class PhysicsTypes;  // field registration for data templates
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }

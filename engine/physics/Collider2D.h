@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Bounds.h"
+#include "engine/base/Bounds.h"
 #include "engine/core/Event.h"
-#include "engine/core/Vector2.h"
+#include "engine/base/Vector2.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ public:
 
 class Collider2D : public Behaviour {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class PhysicsTypes;  // field registration for data templates
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -63,7 +63,7 @@ private:
 
 class BoxCollider2D : public Collider2D {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class PhysicsTypes;  // field registration for data templates
     BoxCollider2D() = default;
     BoxCollider2D(const BoxCollider2D&) = default;
     Vector2 size() const { return size_; }
@@ -77,7 +77,7 @@ private:
 // A simple (not self-crossing) polygon in local space.
 class PolygonCollider2D : public Collider2D {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class PhysicsTypes;  // field registration for data templates
     PolygonCollider2D() = default;
     PolygonCollider2D(const PolygonCollider2D&) = default;
     const std::vector<Vector2>& points() const { return points_; }

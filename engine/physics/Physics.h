@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/core/Ray.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Ray.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

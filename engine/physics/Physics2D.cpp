@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Debug.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 

@@ -4,7 +4,7 @@
 // destroyed ends its contacts at once.
 #include <span>
 
-#include "engine/core/Vector2.h"
+#include "engine/base/Vector2.h"
 
 namespace engine {
 

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -191,14 +190,6 @@ TEST_F(PhysicsTest, InstantiatedCopiesBringTheirOwnBoxes) {
     EXPECT_EQ(Overlap({10, 0, 0}, {0.5f, 0.5f, 0.5f}, 1 << 11), Names{copy->name()});
     EXPECT_GT(c->registrationOrder(), orc->registrationOrder());
     EXPECT_EQ(Physics::colliderCount(), 2);
-}
-
-TEST_F(PhysicsTest, ABoxKeepsFollowingWhenItsTransformIsReplaced) {
-    BoxCollider* c = Box("panelBox", {0, 0, 0}, 5);
-    c->gameObject().AddComponent<RectTransform>();  // the object becomes an interface object
-    c->transform().SetPosition({7, 0, 0});
-    EXPECT_EQ(Overlap({7, 0, 0}, {0.1f, 0.1f, 0.1f}, 1 << 5), Names{"panelBox"});
-    EXPECT_EQ(Overlap({0, 0, 0}, {0.1f, 0.1f, 0.1f}, 1 << 5), Names{});
 }
 
 TEST_F(PhysicsTest, TriggersCanBeLeftOutOfQueries) {

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/Ray.h"
+#include "engine/base/Bounds.h"
+#include "engine/base/Ray.h"
 
 namespace engine {
 

@@ -25,11 +25,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Color.h"
-#include "engine/core/Debug.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
-#include "engine/core/Vector4.h"
+#include "engine/base/Color.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/base/Vector4.h"
 
 namespace engine {
 
@@ -83,6 +83,13 @@ private:
     std::vector<BaseEntry> bases_;
     std::vector<FieldInfo> fields_;
 };
+
+// A base class's member seen as a member of the registered class T (Field's setter casts to T):
+//   .Field("isTrigger", AsMemberOf<BoxCollider>(&Collider::isTrigger_))
+template <class T, class B, class M>
+M T::*AsMemberOf(M B::*member) {
+    return static_cast<M T::*>(member);
+}
 
 class TypeRegistry {
 public:

@@ -7,9 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "EngineTest.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "LogTest.h"
 #include "engine/reflect/TypeRegistry.h"
 
 using namespace engine;
@@ -43,15 +41,15 @@ struct Abstract {
     virtual void F() = 0;
 };
 
-class Spinner : public Behaviour {
-public:
-    float speed = 0.0f;
+// Not a base of anything registered.
+struct Unrelated {
+    virtual ~Unrelated() = default;
 };
 
-class TypeRegistryTest : public mktest::EngineTest {
+class TypeRegistryTest : public mktest::LogTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        LogTest::SetUp();
         TypeRegistry::Register<Damage, Action>("Skill.Damage")
             .Field("amount", &Damage::amount)
             .Field("radius", &Damage::radius)
@@ -64,7 +62,6 @@ protected:
             .Field("ticks", &Damage::ticks)
             .Field("tags", &Damage::tags);
         TypeRegistry::RegisterEnum<Element>({{"Fire", Element::Fire}, {"Ice", Element::Ice}});
-        TypeRegistry::Register<Spinner>("Spinner").Field("speed", &Spinner::speed);
     }
 };
 
@@ -80,11 +77,13 @@ TEST_F(TypeRegistryTest, CreateByFullOrShortNameAsARegisteredBase) {
     EXPECT_EQ(TypeRegistry::ShortName("Plain"), "Plain");
     // Unknown names, wrong bases: logged, nothing made.
     EXPECT_EQ(TypeRegistry::Create<Action>("Heal"), nullptr);
-    EXPECT_EQ(TypeRegistry::Create<Component>("Skill.Damage"), nullptr);
+    EXPECT_EQ(TypeRegistry::Create<Unrelated>("Skill.Damage"), nullptr);
     EXPECT_EQ(errors.size(), 2u);
     // Types not registered still get a short, readable name.
-    Spinner* s = GameObject::Create("S")->AddComponent<Spinner>();
-    EXPECT_EQ(TypeRegistry::ClassName(*s), "Spinner");
+    Unrelated u;
+    EXPECT_EQ(TypeRegistry::ClassName(u), "Unrelated");
+    TypeRegistry::Register<Abstract>("Abstract");
+    EXPECT_FALSE(TypeRegistry::Find("Abstract")->canCreate());
 }
 
 TEST_F(TypeRegistryTest, FieldsSetFromJson) {
@@ -127,17 +126,6 @@ TEST_F(TypeRegistryTest, BadValuesAreRefusedAndLeaveTheField) {
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(TypeRegistry::SetField(d, "element", 2));  // enums by number too
     EXPECT_EQ(d.element, Element::Ice);
-}
-
-TEST_F(TypeRegistryTest, ComponentsByClassNameOnGameObjects) {
-    GameObject* g = GameObject::Create("G");
-    Component* c = g->AddComponent("Spinner");
-    ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(TypeRegistry::SetField(*c, "speed", 3.5));
-    EXPECT_FLOAT_EQ(g->GetComponent<Spinner>()->speed, 3.5f);
-    EXPECT_EQ(g->AddComponent("Missing"), nullptr);
-    TypeRegistry::Register<Abstract>("Abstract");
-    EXPECT_FALSE(TypeRegistry::Find("Abstract")->canCreate());
 }
 
 } // namespace

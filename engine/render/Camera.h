@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/core/Event.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Ray.h"
-#include "engine/core/Rect.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Ray.h"
+#include "engine/base/Rect.h"
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class RenderTypes;  // field registration for data templates
     Camera() = default;
     Camera(const Camera& o);
     ~Camera() override;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Bounds.h"
+#include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Bounds.h"
-#include "engine/core/Color.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderQueue.h"
 
@@ -17,7 +17,7 @@ namespace engine {
 
 class Drawable : public Behaviour {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class RenderTypes;  // field registration for data templates
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = id; }
     std::string sortingLayerName() const;

@@ -6,8 +6,8 @@
 #include <map>
 #include <system_error>
 
+#include "engine/base/Debug.h"
 #include "engine/base/Utf8.h"
-#include "engine/core/Debug.h"
 
 namespace engine {
 

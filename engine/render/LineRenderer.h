@@ -11,7 +11,7 @@ namespace engine {
 
 class LineRenderer : public Drawable {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class RenderTypes;  // field registration for data templates
     LineRenderer() = default;
     LineRenderer(const LineRenderer&) = default;
 

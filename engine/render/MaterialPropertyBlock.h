@@ -7,9 +7,9 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/Color.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Vector4.h"
+#include "engine/base/Color.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Vector4.h"
 
 namespace engine {
 

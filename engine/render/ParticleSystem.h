@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/anim/AnimationCurve.h"
-#include "engine/core/Random.h"
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Random.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Rect.h"
+#include "engine/base/Color.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector3.h"
 
 namespace engine {
 

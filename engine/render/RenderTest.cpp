@@ -1,109 +1,28 @@
-// What reaches the screen: draw order, text layout, placeholders and a software screenshot.
+// What reaches the screen: draw order, text layout and a software screenshot of world items.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/render/Fonts.h"
+#include "EngineTest.h"
+#include "engine/render/PixelCheck.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/TextLayout.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTestFixture.h"
-#include "tests/support/TestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-Color32 Pixel(const std::optional<PixelBuffer>& s, int x, int yUp) { return s->At(x, yUp); }
+using mktest::Near;
+using mktest::Pixel;
 
-bool Near(Color32 a, Color32 b, int tol = 3) {
-    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
-
-class RenderTest : public mktest::UiTest {
+class RenderTest : public mktest::EngineTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        Screen::SetSize(540, 960);  // the default window: canvas units are half pixels
-    }
-    // Draws the next frame's queue (kept by stopping before the queue is cleared).
-    std::optional<PixelBuffer> Shoot() {
-        UiSystem::UpdateLayout();
-        RenderQueue::Clear();
-        UiSystem::Collect();
-        UiSystem::SubmitDraw();
-        return Screenshot::RenderPixels(Screen::width(), Screen::height());
+        EngineTest::SetUp();
+        Screen::SetSize(540, 960);  // the default window
     }
 };
-
-TEST_F(RenderTest, DemoCanvasScreenshotShowsItsPanelsInOrder) {
-    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
-    // A red panel over the lower half, a blue box over its centre, a half-filled green bar.
-    Image* red = Box("Red", &canvas->transform(), {0, 0}, {0, 0}, Color::red);
-    red->rectTransform().SetAnchors({0, 0}, {1, 0.5f});
-    Box("Blue", &red->transform(), {0, 0}, {200, 200}, Color::blue);
-    Image* bar = Box("Bar", &canvas->transform(), {0, 600}, {800, 60}, Color::green);
-    bar->SetType(Image::Type::Filled);
-    bar->SetFillAmount(0.5f);
-    // A canvas with a higher order draws over the first, however late it was made.
-    Canvas* top = UiFactory::CreateCanvas("Top", 5);
-    Box("White", &top->transform(), {-300, -700}, {100, 100}, Color::white);
-    Image* faded = Box("Faded", &canvas->transform(), {300, 700}, {100, 100}, Color::white);
-    faded->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0.5f);
-    Frames(1);
-
-    auto s = Shoot();
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->width, 540);
-    Color32 bg(SdlPainter::kBackground);
-    EXPECT_TRUE(Near(Pixel(s, 270, 900), bg));                         // top: nothing
-    EXPECT_TRUE(Near(Pixel(s, 20, 240), {255, 0, 0}));                 // red panel
-    EXPECT_TRUE(Near(Pixel(s, 270, 240), {0, 0, 255}));                // blue box on it
-    EXPECT_TRUE(Near(Pixel(s, 270 - 150, 480 + 300), {0, 255, 0}));    // left half of the bar
-    EXPECT_TRUE(Near(Pixel(s, 270 + 150, 480 + 300), bg));             // right half unfilled
-    EXPECT_TRUE(Near(Pixel(s, 270 - 150, 480 - 350), {255, 255, 255}));  // top canvas over red
-    Color32 half = Pixel(s, 270 + 150, 480 + 350);                     // white at 50 % on bg
-    EXPECT_TRUE(Near(half, {static_cast<uint8_t>((255 + bg.r) / 2), static_cast<uint8_t>((255 + bg.g) / 2),
-                            static_cast<uint8_t>((255 + bg.b) / 2)}, 4));
-
-    // And the PNG path end to end.
-    mktest::TempDir dir;
-    std::string path = (dir.path() / "shot.png").string();
-    UiSystem::SubmitDraw();
-    EXPECT_TRUE(Screenshot::Capture(path));
-    EXPECT_GT(std::filesystem::file_size(path), 100u);
-}
-
-TEST_F(RenderTest, SpritesWithoutArtDrawAsStablePlaceholders) {
-    EXPECT_EQ(SdlPainter::PlaceholderColor("UI/Icon/gold"), SdlPainter::PlaceholderColor("UI/Icon/gold"));
-    EXPECT_NE(SdlPainter::PlaceholderColor("UI/Icon/gold"), SdlPainter::PlaceholderColor("UI/Icon/gem"));
-    EXPECT_EQ(SdlPainter::PlaceholderLabel("UI/Icon/diamondChest"), "diamondC");
-    EXPECT_EQ(SdlPainter::PlaceholderLabel("金币图标很长的名字"), "金币图标很长的名");
-    // An ill-formed byte is one character, drawn as U+FFFD, and takes nothing after it along.
-    EXPECT_EQ(SdlPainter::PlaceholderLabel("UI/\x80" "abc"), "\xEF\xBF\xBD" "abc");
-    EXPECT_EQ(SdlPainter::PlaceholderLabel("UI/a\xE4\xB8"), "a\xEF\xBF\xBD\xEF\xBF\xBD");
-
-    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
-    Image* icon = Box("Icon", &canvas->transform(), {0, 0}, {400, 400});
-    icon->SetSprite("UI/NoSuchArt/box");
-    Image* grey = Box("Grey", &canvas->transform(), {0, 600}, {400, 400});
-    grey->SetSprite("UI/NoSuchArt/box");
-    grey->SetGrey(true);
-    Frames(1);
-    auto s = Shoot();
-    ASSERT_TRUE(s);
-    // A point every shape covers (inside the diamond, the ellipse and a frame's inner part) and
-    // clear of the centred label.
-    Color32 want(SdlPainter::PlaceholderColor("UI/NoSuchArt/box"));
-    Color32 got = Pixel(s, 270 - 40, 480 + 30);
-    EXPECT_TRUE(Near(got, want, 4)) << int(got.r) << " " << int(got.g) << " " << int(got.b);
-    Color32 g = Pixel(s, 270 - 40, 480 + 300 + 30);
-    EXPECT_EQ(g.r, g.g);
-    EXPECT_EQ(g.g, g.b);
-}
 
 TEST_F(RenderTest, WorldItemsSortByViewLayerAndOrder) {
     RenderQueue::Clear();
@@ -167,26 +86,6 @@ TEST_F(RenderTest, RichTextRunsAndWrapping) {
     EXPECT_GE(cjk.lines.size(), 3u);  // CJK breaks between characters
     EXPECT_TRUE(cjk.lines[0].runs[0].cjk);
     EXPECT_EQ(TextLayout::Layout("a\nb\n", 20, Color::white, false, 0).lines.size(), 3u);
-}
-
-TEST_F(RenderTest, TextIsDrawnInItsColour) {
-    if (!Fonts::available()) GTEST_SKIP() << "no fonts on this machine";
-    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
-    Text* t = UiFactory::CreateText("Label", &canvas->transform(), "<color=#00FF00>IIIIIIII</color>", 120, Color::red);
-    t->rectTransform().SetSizeDelta({1000, 300});
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    Frames(1);
-    auto s = Shoot();
-    ASSERT_TRUE(s);
-    int green = 0, red = 0;
-    for (int x = 0; x < 540; ++x)
-        for (int y = 400; y < 560; ++y) {
-            Color32 p = Pixel(s, x, y);
-            if (p.g > 200 && p.r < 60) ++green;
-            if (p.r > 200 && p.g < 60) ++red;
-        }
-    EXPECT_GT(green, 200);
-    EXPECT_EQ(red, 0);
 }
 
 }  // namespace

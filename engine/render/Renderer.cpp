@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screenshot.h"
 

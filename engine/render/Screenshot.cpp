@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 
 struct SDL_Surface;
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/Debug.h"
 #include "engine/base/Utf8.h"
-#include "engine/core/Debug.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"

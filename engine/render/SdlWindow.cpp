@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/base/Debug.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"

@@ -3,14 +3,14 @@
 // colour, flips and a size in world units (before the transform's scale), centred on the object.
 #include <string>
 
-#include "engine/core/Vector2.h"
+#include "engine/base/Vector2.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
 
 class SpriteRenderer : public Drawable {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class RenderTypes;  // field registration for data templates
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
 

@@ -11,7 +11,7 @@ namespace engine {
 
 class TextMesh : public Component {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class RenderTypes;  // field registration for data templates
     TextMesh() = default;
     TextMesh(const TextMesh&) = default;
 
@@ -49,7 +49,7 @@ private:
 
 class MeshRenderer : public Drawable {
 public:
-    friend class WorldTypes;  // field registration for data templates
+    friend class RenderTypes;  // field registration for data templates
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer&) = default;
     const std::string& mesh() const { return mesh_; }

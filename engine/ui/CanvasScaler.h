@@ -2,8 +2,8 @@
 // Scales a screen-space root canvas so that layouts made for a reference resolution fit the
 // screen: the canvas is sized screen / scale with scale = a blend (in log space) of the width and
 // height ratios, by matchWidthOrHeight (0 = width, 1 = height).
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Vector2.h"
 
 namespace engine {
 

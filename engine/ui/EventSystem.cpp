@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Color.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 // placement top-down, widths first, then heights (so wrapped text knows its width).
 #include <vector>
 
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Vector2.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 // Pointer events and the handler interfaces components implement to receive them. The event
 // system sends each event to the first active and enabled component implementing the interface
 // on the object hit or its ancestors.
+#include "engine/base/Vector2.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector2.h"
 
 namespace engine {
 

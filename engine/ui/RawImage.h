@@ -4,7 +4,7 @@
 // A solid colour when there is no texture.
 #include <string>
 
-#include "engine/core/Rect.h"
+#include "engine/base/Rect.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

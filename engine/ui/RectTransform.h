@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Rect.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector2.h"
 
 namespace engine {
 

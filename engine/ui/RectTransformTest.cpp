@@ -1,6 +1,10 @@
 // Anchoring, layout groups, fitters and canvas scaling.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -209,6 +213,19 @@ TEST_F(RectLayoutTest, TextPreferredSizeWrapsToTheWidth) {
     float oneLine = TextLayout::Layout("x", 30, Color::white, false, 0).height;
     EXPECT_GT(Rt(box).rect().height, 2.5f * oneLine);
     EXPECT_GT(t->preferredWidth(), 200);
+}
+
+// A collider keeps following its object when the object's transform is replaced by a rect.
+TEST_F(RectLayoutTest, ABoxColliderKeepsFollowingWhenItsTransformIsReplaced) {
+    GameObject* go = GameObject::Create("panelBox");
+    go->SetLayer(5);
+    go->AddComponent<BoxCollider>();
+    go->AddComponent<RectTransform>();  // the object becomes an interface object
+    go->transform().SetPosition({7, 0, 0});
+    std::array<Collider*, 4> buf{};
+    ASSERT_EQ(Physics::OverlapBox({7, 0, 0}, {0.1f, 0.1f, 0.1f}, buf, 1 << 5), 1);
+    EXPECT_EQ(buf[0], go->GetComponent<BoxCollider>());
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {0.1f, 0.1f, 0.1f}, buf, 1 << 5), 0);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector2.h"
 
 namespace engine {
 

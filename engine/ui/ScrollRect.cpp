@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Time.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 

@@ -2,7 +2,7 @@
 // A viewport showing part of a larger content rect, moved by dragging (with elastic or clamped
 // edges and inertia) or by setting the normalised position (0..1; vertical 0 = bottom).
 #include "engine/core/Event.h"
-#include "engine/core/Rect.h"
+#include "engine/base/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 

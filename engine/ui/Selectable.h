@@ -1,7 +1,7 @@
 #pragma once
 // Base of the interactive widgets: an interactable flag (also off under a non-interactable canvas
 // group), press/hover state and a colour tint of its target graphic.
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"

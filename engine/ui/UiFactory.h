@@ -3,8 +3,8 @@
 // the usual widget shapes.
 #include <string>
 
-#include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Rect.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
-#include "tests/support/EngineTest.h"
+#include "EngineTest.h"
 
 namespace mktest {
 

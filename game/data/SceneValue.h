@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Vector2.h"
+#include "engine/base/Vector2.h"
 
 class SceneValue {
 public:

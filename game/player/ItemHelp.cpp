@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/GameDataHelp.h"
-#include "engine/core/Random.h"
-#include "framework/log/Log.h"
+#include "engine/base/Random.h"
 #include "framework/bus/MsgCenter.h"
+#include "framework/log/Log.h"
 #include "player/HeroDataManager.h"
 #include "player/PlayerData.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Clock.h"
 #include "framework/bus/MsgCenter.h"

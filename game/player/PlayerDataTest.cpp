@@ -16,10 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "engine/base/Debug.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/Clock.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/bus/MsgCenter.h"
 #include "player/TaskType.h"
 

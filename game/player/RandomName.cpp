@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "framework/log/Log.h"
 
 RandomName::RandomName()

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "player/PlayerData.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/GameDataHelp.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "player/HeroDataManager.h"
 #include "player/ItemHelp.h"
 #include "player/PlayerData.h"

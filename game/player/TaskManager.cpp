@@ -5,7 +5,7 @@
 
 #include "data/ConfigMgr.h"
 #include "data/GameOtherConfig.h"
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "framework/log/Log.h"
 #include "player/PlayerData.h"
 

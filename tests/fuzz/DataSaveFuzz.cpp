@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/serial/DataSave.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "data/legacy/ConfigManager.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/text/StringExtension.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

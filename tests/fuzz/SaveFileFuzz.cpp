@@ -1,6 +1,6 @@
 // The save-file loader on arbitrary bytes: it must never crash, hang or leak, and whatever it
 // accepts must write back to a form that loads to the same content.
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/SaveStore.h"
 
 #include <cstdlib>

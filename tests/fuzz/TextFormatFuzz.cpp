@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/text/TextFormat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Debug.h"
 #include "engine/base/Json.h"
-#include "engine/core/Debug.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

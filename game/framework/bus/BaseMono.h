@@ -1,7 +1,7 @@
 #pragma once
 // Component base that announces its wake, start and destruction to whoever subscribed.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Behaviour.h"
 
 namespace DezureduzE {
 

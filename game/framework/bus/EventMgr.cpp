@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/core/SeededRandom.h"
 
 namespace DezureduzE {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 int MsgCenter::Info::Find(const EventListenerDelegate& listener) const {
     return funcs.IndexOf([&](const Entry& e) { return e.listener == listener; });

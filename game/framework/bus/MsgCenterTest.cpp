@@ -5,8 +5,8 @@
 #include <string>
 
 #include "EngineTest.h"
+#include "engine/base/Debug.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 namespace {

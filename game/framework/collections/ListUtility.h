@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/text/TextFormat.h"
 
 namespace KoExtension {

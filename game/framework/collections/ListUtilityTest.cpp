@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 using KoExtension::ListUtility;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vector kinds carried by the binary helpers and SerializedData: the engine's own.
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 namespace DezureduzE {
 

@@ -2,7 +2,7 @@
 // Colours as packed hexadecimal integers.
 #include <cstdint>
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 
 namespace DezureduzE {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small vector and colour helpers.
-#include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 class MathEx {
 public:

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <random>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 
 namespace DezureduzE {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <limits>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/text/TextFormat.h"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Bounds.h"
+#include "engine/base/Bounds.h"
+#include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
 #include "engine/reflect/TypeRegistry.h"
 
 class Util {

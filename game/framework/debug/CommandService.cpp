@@ -4,7 +4,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/Resources.h"
 
 namespace DezureduzE {

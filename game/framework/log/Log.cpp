@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/DataFolder.h"
 #include "framework/text/Utf8.h"
 

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 

@@ -7,7 +7,7 @@
 
 #include "EngineTest.h"
 #include "TestSupport.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiTestFixture.h"
 #include "framework/log/Log.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "TestSupport.h"
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 

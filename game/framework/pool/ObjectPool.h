@@ -6,7 +6,7 @@
 #include <stack>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace vomu {
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 

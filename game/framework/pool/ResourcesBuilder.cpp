@@ -1,6 +1,6 @@
 #include "framework/pool/ResourcesBuilder.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/io/Templates.h"
 #include "framework/core/Util.h"
 

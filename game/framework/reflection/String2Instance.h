@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/reflection/ObjectExtension.h"
 #include "framework/text/TextFormat.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace DezureduzE {

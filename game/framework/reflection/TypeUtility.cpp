@@ -5,7 +5,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/text/StringExtension.h"
 #include "framework/text/TextFormat.h"
 

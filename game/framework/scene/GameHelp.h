@@ -1,8 +1,8 @@
 #pragma once
 // The ground plane of the 2.5D view: a point and a factor by which y rises with depth.
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 #include "framework/core/Singleton.h"
 
 class GameHelp : public DezureduzE::Singleton<GameHelp> {

@@ -4,12 +4,12 @@
 // in and out of view; while not paused it runs its scene's per-frame work in OnUpdate.
 #include <string>
 
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector2.h"
 
 class GameScene : public engine::Behaviour {
 public:

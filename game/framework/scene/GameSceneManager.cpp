@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Debug.h"
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plane geometry on axis-aligned rectangles (x, y of the lower corner, width, height).
-#include "engine/core/Rect.h"
-#include "engine/core/Vector2.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
 
 class RectUtil {
 public:

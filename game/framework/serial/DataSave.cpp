@@ -1,6 +1,6 @@
 #include "framework/serial/DataSave.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace GF {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/text/TextFormat.h"
 
 namespace {

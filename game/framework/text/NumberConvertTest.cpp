@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "framework/text/StringExtension.h"
 #include "framework/text/TextFormat.h"
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Vector3.h"
+#include "engine/base/Vector3.h"
 
 namespace XmlTypes {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 

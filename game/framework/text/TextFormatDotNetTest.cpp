@@ -25,7 +25,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Debug.h"
 #include "engine/base/Json.h"
-#include "engine/core/Debug.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 std::mutex& MainTherd::Lock() {
     static std::mutex lock;

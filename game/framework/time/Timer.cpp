@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Debug.h"
-#include "engine/core/Time.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 
 std::int32_t Timer::AddTimer(float delayed, std::int32_t count, std::function<void()> func) {
     if (!func) return 0;

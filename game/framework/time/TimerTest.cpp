@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 
 namespace {
 

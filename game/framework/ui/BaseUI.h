@@ -6,8 +6,8 @@
 #include <any>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Behaviour.h"
 
 class BaseUI : public engine::Behaviour {
 public:

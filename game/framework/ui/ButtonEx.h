@@ -1,6 +1,6 @@
 #pragma once
 // A button that also greys its label while it cannot be pressed (when it uses a transition).
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

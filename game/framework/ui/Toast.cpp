@@ -1,6 +1,6 @@
 #include "framework/ui/Toast.h"
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The life of one toast item: it rises and fades, then deactivates itself, which frees it for the
 // next tip. Runs on unscaled time so tips also end while the game is paused.
+#include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Vector2.h"
 
 class ToastTip : public engine::Behaviour {
 public:

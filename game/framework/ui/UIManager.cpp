@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/Templates.h"

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/base/Color.h"
 #include "framework/core/FrameworkMath.h"
 #include "framework/core/HexColor.h"
 #include "framework/core/SeededRandom.h"

@@ -1,14 +1,14 @@
 // Engine conventions of the vector, quaternion and scalar maths.
 #include <gtest/gtest.h>
 
-#include "engine/core/Bounds.h"
-#include "engine/core/Color.h"
-#include "engine/core/Mathf.h"
-#include "engine/core/Matrix4x4.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Rect.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Bounds.h"
+#include "engine/base/Color.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #pragma once
 // 4x4 matrix (float32), column vectors: p' = M * p. Element mRC is row R, column C.
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector3.h"
-#include "engine/core/Vector4.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector3.h"
+#include "engine/base/Vector4.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // 4D vector (float32), used for shader-style parameters and homogeneous points.
 #include <cmath>
 
-#include "engine/core/Vector3.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

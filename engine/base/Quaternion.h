@@ -1,7 +1,7 @@
 #pragma once
 // Rotation quaternion (float32). Euler angles are degrees applied z, then x, then y, as in the
 // classic left-handed engines: forward is +z, up is +y.
-#include "engine/core/Vector3.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

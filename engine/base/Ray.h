@@ -1,6 +1,6 @@
 #pragma once
 // Half-line with a normalised direction.
-#include "engine/core/Vector3.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // Integer ranges exclude the upper bound, float ranges include both bounds.
 #include <cstdint>
 
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

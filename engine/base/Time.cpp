@@ -1,9 +1,9 @@
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/anim/Ease.h"
+#include "engine/base/Ease.h"
 
 #include <cmath>
 

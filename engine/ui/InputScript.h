@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Vector2.h"
+#include "engine/base/Vector2.h"
 #include "engine/input/Input.h"
 
 namespace engine {

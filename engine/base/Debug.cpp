@@ -1,4 +1,4 @@
-#include "engine/core/Debug.h"
+#include "engine/base/Debug.h"
 
 #include <array>
 #include <atomic>

@@ -2,8 +2,8 @@
 // 3D vector (float32). Left-handed: x right, y up, z forward.
 #include <cmath>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Vector2.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Vector2.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // Axis-aligned 3D box by centre and half-size.
 #include <cmath>
 
-#include "engine/core/Ray.h"
-#include "engine/core/Vector3.h"
+#include "engine/base/Ray.h"
+#include "engine/base/Vector3.h"
 
 namespace engine {
 

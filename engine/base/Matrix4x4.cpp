@@ -1,4 +1,4 @@
-#include "engine/core/Matrix4x4.h"
+#include "engine/base/Matrix4x4.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // 2D vector (float32) and integer grid vector.
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/base/Mathf.h"
 
 namespace engine {
 
@@ -138,4 +138,4 @@ constexpr Vector2Int Vector2Int::right{1, 0};
 } // namespace engine
 
 // Vector3 completes the Vector2 <-> Vector3 conversions; either header may be included first.
-#include "engine/core/Vector3.h"
+#include "engine/base/Vector3.h"

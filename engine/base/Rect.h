@@ -1,6 +1,6 @@
 #pragma once
 // Axis-aligned 2D rectangle: position is the minimum corner.
-#include "engine/core/Vector2.h"
+#include "engine/base/Vector2.h"
 
 namespace engine {
 

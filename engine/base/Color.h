@@ -2,8 +2,8 @@
 // Linear colour with float channels in [0, 1], and its 8-bit form.
 #include <cstdint>
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Vector4.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/Vector4.h"
 
 namespace engine {
 

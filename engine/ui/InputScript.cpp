@@ -1,13 +1,14 @@
-#include "engine/input/InputScript.h"
+#include "engine/ui/InputScript.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
 #include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"

@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationCurve.h"
+#include "engine/base/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

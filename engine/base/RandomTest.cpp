@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 
 using namespace engine;
 

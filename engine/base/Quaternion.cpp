@@ -1,4 +1,4 @@
-#include "engine/core/Quaternion.h"
+#include "engine/base/Quaternion.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
-// World components built from a data template by class and field names.
+// The modules joined to a program: world components of every module built from a data template
+// by class and field names.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTest.h"
+#include "engine/Modules.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
@@ -13,17 +15,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldTypes.h"
 
 using namespace engine;
 
 namespace {
 
-class WorldTypesTest : public mktest::EngineTest {};
+class ModulesTest : public mktest::EngineTest {};
 
-TEST_F(WorldTypesTest, TemplatesSetTheFieldsOfWorldComponents) {
-    WorldTypes::Register();
-    WorldTypes::Register();  // twice is harmless
+TEST_F(ModulesTest, TemplatesSetTheFieldsOfWorldComponents) {
+    InstallModules();
+    InstallModules();  // twice is harmless
     GameObject* go = Templates::BuildFromJson(nlohmann::json::parse(R"({
         "name": "Orc", "layer": 11, "position": [4, 0, 0],
         "components": [
@@ -45,7 +46,12 @@ TEST_F(WorldTypesTest, TemplatesSetTheFieldsOfWorldComponents) {
     ASSERT_NE(skel, nullptr);
     EXPECT_TRUE(skel->loop());
     EXPECT_FLOAT_EQ(skel->timeScale(), 2.0f);
-    EXPECT_EQ(TypeRegistry::Find("ParticleSystem")->canCreate(), true);
+    // Each module's own creatable types.
+    for (const char* name : {"ParticleSystem", "Camera", "PolygonCollider2D", "AudioSource", "Animator", "PlayableDirector"}) {
+        const TypeInfo* info = TypeRegistry::Find(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_TRUE(info->canCreate()) << name;
+    }
 }
 
 }  // namespace
