@@ -1,6 +1,7 @@
 #include "engine/io/Templates.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +15,11 @@ namespace engine {
 
 namespace {
 
+// Paths are keyed by Resources::Key, so "Skills/fire" finds what "skills/fire" registered.
 struct TemplateState {
     std::unordered_map<std::string, Templates::Builder> builders;
     std::vector<std::pair<std::string, Templates::JsonBuilder>> kinds;  // folder prefix with '/'
+    std::unordered_set<std::string> missing;  // logged once each
 };
 
 TemplateState& T() {
@@ -97,11 +100,14 @@ void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& wh
 
 }  // namespace
 
-void Templates::Register(std::string path, Builder builder) { T().builders[std::move(path)] = std::move(builder); }
+void Templates::Register(std::string path, Builder builder) {
+    std::string key = Resources::Key(path);
+    T().missing.erase(key);
+    T().builders[std::move(key)] = std::move(builder);
+}
 
 void Templates::RegisterJsonKind(std::string folder, JsonBuilder builder) {
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    folder += '/';
+    folder = Resources::Key(folder) + '/';
     for (auto& [prefix, fn] : T().kinds)
         if (prefix == folder) {
             fn = std::move(builder);
@@ -111,7 +117,7 @@ void Templates::RegisterJsonKind(std::string folder, JsonBuilder builder) {
 }
 
 bool Templates::Exists(std::string_view path) {
-    if (T().builders.count(std::string(path))) return true;
+    if (T().builders.count(Resources::Key(path))) return true;
     return Resources::Exists(path);
 }
 
@@ -130,12 +136,14 @@ GameObject* Templates::Instantiate(std::string_view path, const Vector3& positio
 GameObject* Templates::Build(std::string_view path, Transform* parent, const Vector3* position,
                              const Quaternion* rotation) {
     std::string key(path);
-    auto b = T().builders.find(key);
-    const JsonBuilder* kind = b == T().builders.end() ? KindFor(path) : nullptr;
+    std::string norm = Resources::Key(path);
+    auto b = T().builders.find(norm);
+    const JsonBuilder* kind = b == T().builders.end() ? KindFor(norm) : nullptr;
     std::shared_ptr<const nlohmann::json> data;
     if (b == T().builders.end()) {
         if (!Resources::Exists(path)) {
-            Debug::LogError("Template not found: " + key);
+            // Once per path: a pool asking every frame must not flood the log.
+            if (T().missing.insert(norm).second) Debug::LogError("Template not found: " + key);
             return nullptr;
         }
         data = Resources::LoadJson(path);

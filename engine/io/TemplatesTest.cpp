@@ -110,10 +110,22 @@ TEST_F(TemplatesTest, JsonKindBuildsFromItsData) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(damage, 30);
     EXPECT_EQ(s->name(), "Fireball");
+    // Tables spell folders in capitals; the kind, the file and the builders match anyway.
+    damage = 0;
+    GameObject* t = Object::Instantiate("Skills/fireball");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(damage, 30);
+    Templates::Register("UI/Panels/Toast", [](GameObject& root) { root.AddComponent<Mover>(); });
+    EXPECT_TRUE(Templates::Exists("ui/panels/toast"));
+    GameObject* toast = Object::Instantiate("ui/Panels/TOAST");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_NE(toast->GetComponent<Mover>(), nullptr);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(TemplatesTest, MissingAndBrokenTemplatesAreLogged) {
     EXPECT_EQ(Object::Instantiate("prefabs/Ghost"), nullptr);
+    EXPECT_EQ(Object::Instantiate("Prefabs/ghost"), nullptr);  // the same path: logged once
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("prefabs/Ghost"), std::string::npos);
     // A bad part is logged; the rest of the template still builds.
