@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
+#include "engine/core/RefField.h"
 #include "engine/io/Resources.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -49,7 +50,18 @@ bool ReadVector(const nlohmann::json& tree, const char* key, Vector3& out) {
     return detail::FieldCodec<Vector3>::Set(out, *it);
 }
 
-void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& where) {
+// Fields and flags wait until the whole tree exists, so references may name any part of it.
+struct Deferred {
+    struct Fields {
+        Ref<Component> component;
+        const nlohmann::json* fields;
+        const nlohmann::json* enabled;
+    };
+    std::vector<Fields> fields;
+    std::vector<Ref<GameObject>> inactive;
+};
+
+void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& where, Deferred& later) {
     if (auto it = tree.find("name"); it != tree.end() && it->is_string()) go.SetName(it->get<std::string>());
     if (auto it = tree.find("layer"); it != tree.end()) {
         if (it->is_number_integer())
@@ -74,9 +86,9 @@ void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& wh
                 }
                 Component* comp = go.AddComponent(c["type"].get<std::string>());
                 if (!comp) continue;
-                if (auto f = c.find("fields"); f != c.end()) TypeRegistry::ApplyFields<Component>(*comp, *f);
-                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean())
-                    if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(en->get<bool>());
+                auto f = c.find("fields");
+                auto en = c.find("enabled");
+                later.fields.push_back({comp, f != c.end() ? &*f : nullptr, en != c.end() ? &*en : nullptr});
             }
         }
     }
@@ -90,12 +102,29 @@ void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& wh
                     continue;
                 }
                 GameObject* c = GameObject::Create("GameObject", &go.transform());
-                BuildNode(child, *c, where);
+                BuildNode(child, *c, where, later);
             }
         }
     }
-    // Inactive last, so the whole subtree exists first.
-    if (auto it = tree.find("active"); it != tree.end() && it->is_boolean()) go.SetActive(it->get<bool>());
+    if (auto it = tree.find("active"); it != tree.end() && it->is_boolean() && !it->get<bool>())
+        later.inactive.push_back(&go);
+}
+
+void BuildTree(const nlohmann::json& tree, GameObject& root, const std::string& where) {
+    Deferred later;
+    BuildNode(tree, root, where, later);
+    ObjectTreeResolver resolver(root.transform());
+    ReferenceResolver::Scope scope(resolver);
+    for (const Deferred::Fields& f : later.fields) {
+        Component* comp = f.component.Get();
+        if (!comp) continue;
+        if (f.fields) TypeRegistry::ApplyFields<Component>(*comp, *f.fields);
+        if (f.enabled && f.enabled->is_boolean())
+            if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(f.enabled->get<bool>());
+    }
+    // Inactive last, deepest first, once the whole tree exists.
+    for (const Ref<GameObject>& ref : later.inactive)
+        if (GameObject* go = ref.Get()) go->SetActive(false);
 }
 
 }  // namespace
@@ -161,12 +190,14 @@ GameObject* Templates::Build(std::string_view path, Transform* parent, const Vec
         go = GameObject::Create(LastSegment(path), parent);
         ref = go;
         try {
+            ObjectTreeResolver resolver(go->transform());
+            ReferenceResolver::Scope scope(resolver);
             if (b != T().builders.end())
                 b->second(*go);
             else if (kind)
                 (*kind)(*go, *data);
             else
-                BuildNode(*data, *go, key);
+                BuildTree(*data, *go, key);
         } catch (const std::exception& e) {
             Debug::LogError("Exception while building template " + key + ": " + e.what());
         }
@@ -186,7 +217,7 @@ GameObject* Templates::BuildFromJson(const nlohmann::json& tree, Transform* pare
         ObjectSystem::Batch batch;
         GameObject* go = GameObject::Create("GameObject", parent);
         ref = go;
-        BuildNode(tree, *go, "(inline)");
+        BuildTree(tree, *go, "(inline)");
     }
     return ref.Get();
 }

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Templates.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -24,6 +25,13 @@ public:
 
 protected:
     void Awake() override { awakeChildren = transform().childCount(); }
+};
+
+class Aimer : public Behaviour {
+public:
+    Ref<Transform> muzzle;
+    Ref<GameObject> target;
+    Ref<Mover> legs;
 };
 
 class TemplatesTest : public mktest::EngineTest {
@@ -42,6 +50,19 @@ protected:
         std::ofstream(dir_.path() / "skills" / "Fireball.json") << R"({"damage": 30})";
         Resources::SetRoot(dir_.path());
         TypeRegistry::Register<Mover, Component>("Mover").Field("speed", &Mover::speed);
+        TypeRegistry::Register<Aimer, Component>("Aimer")
+            .Field("muzzle", &Aimer::muzzle)
+            .Field("target", &Aimer::target)
+            .Field("legs", &Aimer::legs);
+        // The references name parts built after the component that holds them.
+        std::ofstream(dir_.path() / "prefabs" / "Tower.json") << R"({
+            "name": "Tower",
+            "components": [{"type": "Aimer", "fields": {"muzzle": "Gun/Muzzle", "target": "Eye", "legs": "Base"}}],
+            "children": [{"name": "Gun", "children": [{"name": "Muzzle"}, {"name": "Eye", "active": false}]},
+                         {"name": "Base", "components": [{"type": "Mover"}]}]})";
+        std::ofstream(dir_.path() / "prefabs" / "BadRefs.json") << R"({
+            "components": [{"type": "Aimer", "fields": {"muzzle": "Gun/Nothing", "target": 7, "legs": "Gun"}}],
+            "children": [{"name": "Gun"}]})";
     }
     void TearDown() override {
         Resources::SetRoot(old_);
@@ -98,6 +119,36 @@ TEST_F(TemplatesTest, GenericJsonTree) {
     EXPECT_FALSE(sleeping->gameObject().activeSelf());
     EXPECT_EQ(sleeping->gameObject().GetComponent<Mover>()->awakeChildren, -1);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TemplatesTest, ReferencesNameObjectsOfTheSameTemplateByPathOrName) {
+    GameObject* tower = Object::Instantiate("prefabs/Tower");
+    ASSERT_NE(tower, nullptr);
+    auto* aimer = tower->GetComponent<Aimer>();
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(aimer->muzzle.Get(), tower->transform().Find("Gun/Muzzle"));
+    ASSERT_TRUE(aimer->target);
+    EXPECT_EQ(aimer->target->name(), "Eye");
+    EXPECT_FALSE(aimer->target->activeSelf());
+    EXPECT_EQ(aimer->legs.Get(), tower->transform().Find("Base")->gameObject().GetComponent<Mover>());
+    EXPECT_EQ(TypeRegistry::GetField<Component>(*aimer, "muzzle"), "Muzzle");
+    EXPECT_TRUE(errors.empty());
+    // Each copy refers to its own parts.
+    GameObject* other = Object::Instantiate("prefabs/Tower");
+    EXPECT_EQ(other->GetComponent<Aimer>()->muzzle.Get(), other->transform().Find("Gun/Muzzle"));
+    // Names that resolve to nothing, or to an object without the component, leave the field empty.
+    GameObject* bad = Object::Instantiate("prefabs/BadRefs");
+    ASSERT_NE(bad, nullptr);
+    auto* b = bad->GetComponent<Aimer>();
+    EXPECT_FALSE(b->muzzle);
+    EXPECT_FALSE(b->target);
+    EXPECT_FALSE(b->legs);
+    EXPECT_GE(errors.size(), 3u);
+    // Outside a tree a reference cannot be read.
+    errors.clear();
+    Aimer* loose = GameObject::Create("Loose")->AddComponent<Aimer>();
+    EXPECT_FALSE(TypeRegistry::SetField<Component>(*loose, "target", "Loose"));
+    EXPECT_FALSE(errors.empty());
 }
 
 TEST_F(TemplatesTest, JsonKindBuildsFromItsData) {
