@@ -145,6 +145,16 @@ void Templates::RegisterJsonKind(std::string folder, JsonBuilder builder) {
     T().kinds.emplace_back(std::move(folder), std::move(builder));
 }
 
+void Templates::RegisterComponentKind(std::string folder, std::string className) {
+    RegisterJsonKind(std::move(folder), [className](GameObject& root, const nlohmann::json& data) {
+        if (!data.is_object()) {
+            Debug::LogError("Template of " + className + " must be a JSON object of its fields");
+            return;
+        }
+        if (Component* c = root.AddComponent(className)) TypeRegistry::ApplyFields<Component>(*c, data);
+    });
+}
+
 bool Templates::Exists(std::string_view path) {
     if (T().builders.count(Resources::Key(path))) return true;
     return Resources::Exists(path);
@@ -187,7 +197,11 @@ GameObject* Templates::Build(std::string_view path, Transform* parent, const Vec
     Ref<GameObject> ref;
     {
         ObjectSystem::Batch batch;  // Awake once the whole tree exists
-        go = GameObject::Create(LastSegment(path), parent);
+        // Named as the file is, however the path was spelled.
+        std::string name = LastSegment(path);
+        if (data)
+            if (auto file = Resources::Resolve(path)) name = file->stem().string();
+        go = GameObject::Create(name, parent);
         ref = go;
         try {
             ObjectTreeResolver resolver(go->transform());

@@ -34,6 +34,10 @@ public:
     static void Register(std::string path, Builder builder);
     // Every template under folder (e.g. "skills") is built from its JSON by this builder.
     static void RegisterJsonKind(std::string folder, JsonBuilder builder);
+    // Every template under folder is its root with one component of the registered class, whose
+    // fields the JSON object sets by name (lists of actions by class, nested objects, curves,
+    // references into the tree): content of that kind needs no parser of its own.
+    static void RegisterComponentKind(std::string folder, std::string className);
     static bool Exists(std::string_view path);
     static void Clear();
 

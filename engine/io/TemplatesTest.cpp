@@ -174,6 +174,23 @@ TEST_F(TemplatesTest, JsonKindBuildsFromItsData) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(TemplatesTest, ComponentKindReadsItsFieldsFromTheFile) {
+    std::ofstream(dir_.path() / "skills" / "Volley.json") << R"({"muzzle": ".", "target": "Volley"})";
+    std::ofstream(dir_.path() / "skills" / "List.json") << "[1, 2]";
+    Templates::RegisterComponentKind("Skills", "Aimer");
+    GameObject* v = Object::Instantiate("Skills/volley");  // named Volley, as the file
+    ASSERT_NE(v, nullptr);
+    auto* aimer = v->GetComponent<Aimer>();
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(aimer->muzzle.Get(), &v->transform());
+    EXPECT_EQ(aimer->target.Get(), v);
+    EXPECT_TRUE(errors.empty());
+    GameObject* list = Object::Instantiate("skills/List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetComponent<Aimer>(), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(TemplatesTest, MissingAndBrokenTemplatesAreLogged) {
     EXPECT_EQ(Object::Instantiate("prefabs/Ghost"), nullptr);
     EXPECT_EQ(Object::Instantiate("Prefabs/ghost"), nullptr);  // the same path: logged once
