@@ -1,7 +1,18 @@
 # Packs the editable content into ${CMAKE_BINARY_DIR}/assets, the asset root tests use by default.
-# Only the folders the engine reads as-is are copied here; tables are packed by tools/packtables.
+# Every folder under content/ is copied as it is (scenes, skills, skeletons, effects, sounds,
+# prefabs, timelines, clips...), except the tables, which tools/packtables builds. A new folder is
+# picked up at the next configure.
 set(MK_ASSET_DIR "${CMAKE_BINARY_DIR}/assets")
-set(MK_CONTENT_COPY_DIRS scenes skills skeletons)
+set(MK_CONTENT_PACKED_DIRS tables)
+file(GLOB _mk_content_entries CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content
+     ${CMAKE_SOURCE_DIR}/content/*)
+set(MK_CONTENT_COPY_DIRS)
+foreach(entry ${_mk_content_entries})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/content/${entry} AND NOT entry IN_LIST MK_CONTENT_PACKED_DIRS)
+    list(APPEND MK_CONTENT_COPY_DIRS ${entry})
+  endif()
+endforeach()
+list(SORT MK_CONTENT_COPY_DIRS)
 
 set(_mk_asset_outputs)
 foreach(dir ${MK_CONTENT_COPY_DIRS})

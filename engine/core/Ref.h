@@ -45,6 +45,9 @@ inline ObjectTable g_objects;
 template <class T>
 class Ref {
 public:
+    // Marks handles for the field registry (their codec lives in engine/core/RefField.h).
+    static constexpr bool kObjectHandle = true;
+    using element_type = T;
     constexpr Ref() = default;
     constexpr Ref(std::nullptr_t) {}
     Ref(T* object);  // defined in Object.h (needs the object's id)

@@ -279,6 +279,18 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     SetPositionAndRotation(point + q * (position() - point), q * rotation());
 }
 
+void Transform::SetRight(Vector3 r) {
+    Vector3 right = r.normalized();
+    Vector3 up = Vector3::up - right * Vector3::Dot(Vector3::up, right);
+    // Pointing straight up or down there is no upright choice: the shortest arc then.
+    if (right.sqrMagnitude() == 0.0f || up.sqrMagnitude() < 1e-6f) {
+        SetRotation(Quaternion::FromToRotation(Vector3::right, r));
+        return;
+    }
+    up = up.normalized();
+    SetRotation(Quaternion::LookRotation(Vector3::Cross(right, up), up));
+}
+
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     Vector3 f = worldPosition - position();
     if (f.sqrMagnitude() < 1e-12f) return;

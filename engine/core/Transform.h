@@ -65,7 +65,9 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward; }
     void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
     void SetUp(Vector3 u) { SetRotation(Quaternion::FromToRotation(Vector3::up, u)); }
-    void SetRight(Vector3 r) { SetRotation(Quaternion::FromToRotation(Vector3::right, r)); }
+    // Keeps the up axis as close to world up as it can: facing -x yaws about y instead of
+    // rolling over, so child points (head, hit and shoot points) stay above the ground.
+    void SetRight(Vector3 r);
 
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

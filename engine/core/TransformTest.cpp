@@ -107,4 +107,33 @@ TEST_F(TransformTest, LookAtAndRotateAround) {
     ExpectNear(t.position(), {-1, 0, -1});
 }
 
+TEST_F(TransformTest, SetRightKeepsTheHeadUp) {
+    GameObject* body = GameObject::Create("Body");
+    Transform& t = body->transform();
+    Transform& head = GameObject::Create("Head", &t)->transform();
+    Transform& shoot = GameObject::Create("Shoot", &t)->transform();
+    head.SetLocalPosition({0, 1, 0});
+    shoot.SetLocalPosition({0.5f, 0.6f, 0});
+    struct Case {
+        Vector3 right;
+        float shootX;  // sign of the shoot point's world x
+    };
+    for (const Case& c : {Case{{-1, 0, 0}, -1}, Case{{1, 0, 0}, 1}, Case{{-1, 0.2f, 0}, -1}, Case{{-3, -0.5f, 0}, -1},
+                          Case{{0.5f, -0.2f, 0}, 1}}) {
+        t.SetRight(c.right);
+        ExpectNear(t.right(), c.right.normalized());
+        EXPECT_GT(t.up().y, 0.9f) << c.right.x << "," << c.right.y;
+        EXPECT_GT(head.position().y, 0.9f);
+        EXPECT_GT(shoot.position().y, 0.3f);
+        EXPECT_GT(shoot.position().x * c.shootX, 0.0f);
+    }
+    // Facing -x is a half turn about y.
+    t.SetRight({-1, 0, 0});
+    ExpectNear(t.forward(), {0, 0, -1});
+    ExpectNear(t.eulerAngles(), {0, 180, 0});
+    // Straight up has no upright choice: right still points where asked.
+    t.SetRight({0, 1, 0});
+    ExpectNear(t.right(), {0, 1, 0});
+}
+
 } // namespace

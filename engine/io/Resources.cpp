@@ -118,6 +118,17 @@ void Resources::SetRoot(fs::path root) {
     s.assets.clear();
 }
 
+std::string Resources::Key(std::string_view path) {
+    std::string key;
+    key.reserve(path.size());
+    for (char c : path) {
+        if (c == '/' && !key.empty() && key.back() == '/') continue;
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!key.empty() && key.back() == '/') key.pop_back();
+    return key;
+}
+
 fs::path Resources::DefaultRoot() { return MK_DEFAULT_ASSET_ROOT; }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) {
@@ -173,7 +184,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
     ResourceState& s = S();
-    std::string key(path);
+    std::string key = Key(path);
     auto it = s.json.find(key);
     if (it != s.json.end()) return it->second;
     auto text = LoadText(path);
@@ -181,7 +192,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     std::string error;
     auto parsed = ParseJson(*text, &error);
     if (!parsed) {
-        Debug::LogError("Resource is not valid JSON: " + key + ": " + error);
+        Debug::LogError("Resource is not valid JSON: " + std::string(path) + ": " + error);
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(*parsed));
@@ -195,7 +206,7 @@ void Resources::RegisterLoaderErased(std::type_index type, ErasedLoader loader) 
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
     ResourceState& s = S();
-    auto key = std::make_pair(type, std::string(path));
+    auto key = std::make_pair(type, Key(path));
     auto it = s.assets.find(key);
     if (it != s.assets.end()) return it->second;
     auto l = s.loaders.find(type);

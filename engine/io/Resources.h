@@ -2,7 +2,9 @@
 // Packaged resources by path under the asset root ("scenes/SampleScene", "skills/fireball").
 // Paths use '/', carry no extension (the known extensions are tried: .json, .bytes, .txt, then
 // the path as given) and match case-insensitively when no exact file exists. Absolute paths and
-// ".." are refused. A missing resource is logged with its path and gives nothing.
+// ".." are refused. A missing resource is logged with its path and gives nothing. Tables name
+// paths as "Skills/..." while the folders are lower case: every cache and registry keys paths by
+// Key(), so two spellings of one path share one entry.
 //
 // The asset root defaults to the build's assets/ folder (tests); the executable sets it from
 // --assets or from its own location.
@@ -53,6 +55,8 @@ public:
             return fromJson(*doc, std::string(FileName(p)));
         });
     }
+    // The one form a path is compared in: ASCII lower case, repeated and trailing '/' dropped.
+    static std::string Key(std::string_view path);
     // The last part of a resource path.
     static std::string_view FileName(std::string_view path) {
         auto slash = path.rfind('/');

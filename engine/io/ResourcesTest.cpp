@@ -39,6 +39,8 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtensionAndIgnoringCase) {
     ASSERT_NE(j, nullptr);
     EXPECT_EQ((*j)["damage"], 7);
     EXPECT_EQ(Resources::LoadJson("fire/ball"), Resources::LoadJson("fire/ball"));  // cached
+    EXPECT_EQ(Resources::LoadJson("Fire/Ball"), Resources::LoadJson("FIRE//ball/"));  // one entry per path
+    EXPECT_EQ(Resources::Key("Skills//Fire/Ball/"), "skills/fire/ball");
     EXPECT_NE(Resources::LoadJson("FIRE/BALL.json"), nullptr);
     EXPECT_TRUE(Resources::Exists("Fire/Ball"));
     EXPECT_FALSE(Resources::Exists("Fire/Nope"));
@@ -80,6 +82,23 @@ TEST_F(ResourcesTest, TypedLoadersAreCachedUntilUnused) {
     Resources::UnloadUnusedAssets();
     Resources::Load<Sprite>("ui/icon");
     EXPECT_EQ(loads, 2);
+}
+
+TEST(PackedAssets, EveryContentFolderButTheTablesIsCopied) {
+    namespace fs = std::filesystem;
+    fs::path content = mktest::SourceDir() / "content";
+    int folders = 0;
+    for (const auto& dir : fs::directory_iterator(content)) {
+        if (!dir.is_directory() || dir.path().filename() == "tables") continue;
+        ++folders;
+        for (const auto& f : fs::recursive_directory_iterator(dir.path())) {
+            if (!f.is_regular_file()) continue;
+            EXPECT_TRUE(fs::exists(Resources::DefaultRoot() / fs::relative(f.path(), content)))
+                << fs::relative(f.path(), content);
+        }
+    }
+    EXPECT_GT(folders, 0);
+    EXPECT_FALSE(fs::exists(Resources::DefaultRoot() / "tables"));
 }
 
 } // namespace

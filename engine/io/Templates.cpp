@@ -1,12 +1,14 @@
 #include "engine/io/Templates.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
+#include "engine/core/RefField.h"
 #include "engine/io/Resources.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -14,9 +16,11 @@ namespace engine {
 
 namespace {
 
+// Paths are keyed by Resources::Key, so "Skills/fire" finds what "skills/fire" registered.
 struct TemplateState {
     std::unordered_map<std::string, Templates::Builder> builders;
     std::vector<std::pair<std::string, Templates::JsonBuilder>> kinds;  // folder prefix with '/'
+    std::unordered_set<std::string> missing;  // logged once each
 };
 
 TemplateState& T() {
@@ -46,7 +50,18 @@ bool ReadVector(const nlohmann::json& tree, const char* key, Vector3& out) {
     return detail::FieldCodec<Vector3>::Set(out, *it);
 }
 
-void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& where) {
+// Fields and flags wait until the whole tree exists, so references may name any part of it.
+struct Deferred {
+    struct Fields {
+        Ref<Component> component;
+        const nlohmann::json* fields;
+        const nlohmann::json* enabled;
+    };
+    std::vector<Fields> fields;
+    std::vector<Ref<GameObject>> inactive;
+};
+
+void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& where, Deferred& later) {
     if (auto it = tree.find("name"); it != tree.end() && it->is_string()) go.SetName(it->get<std::string>());
     if (auto it = tree.find("layer"); it != tree.end()) {
         if (it->is_number_integer())
@@ -71,9 +86,9 @@ void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& wh
                 }
                 Component* comp = go.AddComponent(c["type"].get<std::string>());
                 if (!comp) continue;
-                if (auto f = c.find("fields"); f != c.end()) TypeRegistry::ApplyFields<Component>(*comp, *f);
-                if (auto en = c.find("enabled"); en != c.end() && en->is_boolean())
-                    if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(en->get<bool>());
+                auto f = c.find("fields");
+                auto en = c.find("enabled");
+                later.fields.push_back({comp, f != c.end() ? &*f : nullptr, en != c.end() ? &*en : nullptr});
             }
         }
     }
@@ -87,21 +102,41 @@ void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& wh
                     continue;
                 }
                 GameObject* c = GameObject::Create("GameObject", &go.transform());
-                BuildNode(child, *c, where);
+                BuildNode(child, *c, where, later);
             }
         }
     }
-    // Inactive last, so the whole subtree exists first.
-    if (auto it = tree.find("active"); it != tree.end() && it->is_boolean()) go.SetActive(it->get<bool>());
+    if (auto it = tree.find("active"); it != tree.end() && it->is_boolean() && !it->get<bool>())
+        later.inactive.push_back(&go);
+}
+
+void BuildTree(const nlohmann::json& tree, GameObject& root, const std::string& where) {
+    Deferred later;
+    BuildNode(tree, root, where, later);
+    ObjectTreeResolver resolver(root.transform());
+    ReferenceResolver::Scope scope(resolver);
+    for (const Deferred::Fields& f : later.fields) {
+        Component* comp = f.component.Get();
+        if (!comp) continue;
+        if (f.fields) TypeRegistry::ApplyFields<Component>(*comp, *f.fields);
+        if (f.enabled && f.enabled->is_boolean())
+            if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(f.enabled->get<bool>());
+    }
+    // Inactive last, deepest first, once the whole tree exists.
+    for (const Ref<GameObject>& ref : later.inactive)
+        if (GameObject* go = ref.Get()) go->SetActive(false);
 }
 
 }  // namespace
 
-void Templates::Register(std::string path, Builder builder) { T().builders[std::move(path)] = std::move(builder); }
+void Templates::Register(std::string path, Builder builder) {
+    std::string key = Resources::Key(path);
+    T().missing.erase(key);
+    T().builders[std::move(key)] = std::move(builder);
+}
 
 void Templates::RegisterJsonKind(std::string folder, JsonBuilder builder) {
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    folder += '/';
+    folder = Resources::Key(folder) + '/';
     for (auto& [prefix, fn] : T().kinds)
         if (prefix == folder) {
             fn = std::move(builder);
@@ -110,8 +145,18 @@ void Templates::RegisterJsonKind(std::string folder, JsonBuilder builder) {
     T().kinds.emplace_back(std::move(folder), std::move(builder));
 }
 
+void Templates::RegisterComponentKind(std::string folder, std::string className) {
+    RegisterJsonKind(std::move(folder), [className](GameObject& root, const nlohmann::json& data) {
+        if (!data.is_object()) {
+            Debug::LogError("Template of " + className + " must be a JSON object of its fields");
+            return;
+        }
+        if (Component* c = root.AddComponent(className)) TypeRegistry::ApplyFields<Component>(*c, data);
+    });
+}
+
 bool Templates::Exists(std::string_view path) {
-    if (T().builders.count(std::string(path))) return true;
+    if (T().builders.count(Resources::Key(path))) return true;
     return Resources::Exists(path);
 }
 
@@ -130,12 +175,14 @@ GameObject* Templates::Instantiate(std::string_view path, const Vector3& positio
 GameObject* Templates::Build(std::string_view path, Transform* parent, const Vector3* position,
                              const Quaternion* rotation) {
     std::string key(path);
-    auto b = T().builders.find(key);
-    const JsonBuilder* kind = b == T().builders.end() ? KindFor(path) : nullptr;
+    std::string norm = Resources::Key(path);
+    auto b = T().builders.find(norm);
+    const JsonBuilder* kind = b == T().builders.end() ? KindFor(norm) : nullptr;
     std::shared_ptr<const nlohmann::json> data;
     if (b == T().builders.end()) {
         if (!Resources::Exists(path)) {
-            Debug::LogError("Template not found: " + key);
+            // Once per path: a pool asking every frame must not flood the log.
+            if (T().missing.insert(norm).second) Debug::LogError("Template not found: " + key);
             return nullptr;
         }
         data = Resources::LoadJson(path);
@@ -150,15 +197,21 @@ GameObject* Templates::Build(std::string_view path, Transform* parent, const Vec
     Ref<GameObject> ref;
     {
         ObjectSystem::Batch batch;  // Awake once the whole tree exists
-        go = GameObject::Create(LastSegment(path), parent);
+        // Named as the file is, however the path was spelled.
+        std::string name = LastSegment(path);
+        if (data)
+            if (auto file = Resources::Resolve(path)) name = file->stem().string();
+        go = GameObject::Create(name, parent);
         ref = go;
         try {
+            ObjectTreeResolver resolver(go->transform());
+            ReferenceResolver::Scope scope(resolver);
             if (b != T().builders.end())
                 b->second(*go);
             else if (kind)
                 (*kind)(*go, *data);
             else
-                BuildNode(*data, *go, key);
+                BuildTree(*data, *go, key);
         } catch (const std::exception& e) {
             Debug::LogError("Exception while building template " + key + ": " + e.what());
         }
@@ -178,7 +231,7 @@ GameObject* Templates::BuildFromJson(const nlohmann::json& tree, Transform* pare
         ObjectSystem::Batch batch;
         GameObject* go = GameObject::Create("GameObject", parent);
         ref = go;
-        BuildNode(tree, *go, "(inline)");
+        BuildTree(tree, *go, "(inline)");
     }
     return ref.Get();
 }

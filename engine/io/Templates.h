@@ -8,7 +8,9 @@
 //         "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //         "components": [{"type": "Health", "enabled": true, "fields": {"max": 10}}],
 //         "children": [ ... ]}
-//      with component classes created by name through TypeRegistry.
+//      with component classes created by name through TypeRegistry. Fields are set once the
+//      whole tree exists, so a reference field (engine/core/RefField.h) may name any object of
+//      the template by path ("Body/Hand") or by name. Builders run with the same resolver.
 // The tree is complete before any Awake runs. A missing template is logged with its path and
 // gives null.
 #include <functional>
@@ -32,6 +34,10 @@ public:
     static void Register(std::string path, Builder builder);
     // Every template under folder (e.g. "skills") is built from its JSON by this builder.
     static void RegisterJsonKind(std::string folder, JsonBuilder builder);
+    // Every template under folder is its root with one component of the registered class, whose
+    // fields the JSON object sets by name (lists of actions by class, nested objects, curves,
+    // references into the tree): content of that kind needs no parser of its own.
+    static void RegisterComponentKind(std::string folder, std::string className);
     static bool Exists(std::string_view path);
     static void Clear();
 

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RefField.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Templates.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -24,6 +25,13 @@ public:
 
 protected:
     void Awake() override { awakeChildren = transform().childCount(); }
+};
+
+class Aimer : public Behaviour {
+public:
+    Ref<Transform> muzzle;
+    Ref<GameObject> target;
+    Ref<Mover> legs;
 };
 
 class TemplatesTest : public mktest::EngineTest {
@@ -50,6 +58,19 @@ protected:
             << R"({"components": [{"type": "Mover", "fields": {"speed": )" + mktest::DeepJson() + "}}]}";
         Resources::SetRoot(dir_.path());
         TypeRegistry::Register<Mover, Component>("Mover").Field("speed", &Mover::speed);
+        TypeRegistry::Register<Aimer, Component>("Aimer")
+            .Field("muzzle", &Aimer::muzzle)
+            .Field("target", &Aimer::target)
+            .Field("legs", &Aimer::legs);
+        // The references name parts built after the component that holds them.
+        std::ofstream(dir_.path() / "prefabs" / "Tower.json") << R"({
+            "name": "Tower",
+            "components": [{"type": "Aimer", "fields": {"muzzle": "Gun/Muzzle", "target": "Eye", "legs": "Base"}}],
+            "children": [{"name": "Gun", "children": [{"name": "Muzzle"}, {"name": "Eye", "active": false}]},
+                         {"name": "Base", "components": [{"type": "Mover"}]}]})";
+        std::ofstream(dir_.path() / "prefabs" / "BadRefs.json") << R"({
+            "components": [{"type": "Aimer", "fields": {"muzzle": "Gun/Nothing", "target": 7, "legs": "Gun"}}],
+            "children": [{"name": "Gun"}]})";
     }
     void TearDown() override {
         Resources::SetRoot(old_);
@@ -108,6 +129,36 @@ TEST_F(TemplatesTest, GenericJsonTree) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(TemplatesTest, ReferencesNameObjectsOfTheSameTemplateByPathOrName) {
+    GameObject* tower = Templates::Instantiate("prefabs/Tower");
+    ASSERT_NE(tower, nullptr);
+    auto* aimer = tower->GetComponent<Aimer>();
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(aimer->muzzle.Get(), tower->transform().Find("Gun/Muzzle"));
+    ASSERT_TRUE(aimer->target);
+    EXPECT_EQ(aimer->target->name(), "Eye");
+    EXPECT_FALSE(aimer->target->activeSelf());
+    EXPECT_EQ(aimer->legs.Get(), tower->transform().Find("Base")->gameObject().GetComponent<Mover>());
+    EXPECT_EQ(TypeRegistry::GetField<Component>(*aimer, "muzzle"), "Muzzle");
+    EXPECT_TRUE(errors.empty());
+    // Each copy refers to its own parts.
+    GameObject* other = Templates::Instantiate("prefabs/Tower");
+    EXPECT_EQ(other->GetComponent<Aimer>()->muzzle.Get(), other->transform().Find("Gun/Muzzle"));
+    // Names that resolve to nothing, or to an object without the component, leave the field empty.
+    GameObject* bad = Templates::Instantiate("prefabs/BadRefs");
+    ASSERT_NE(bad, nullptr);
+    auto* b = bad->GetComponent<Aimer>();
+    EXPECT_FALSE(b->muzzle);
+    EXPECT_FALSE(b->target);
+    EXPECT_FALSE(b->legs);
+    EXPECT_GE(errors.size(), 3u);
+    // Outside a tree a reference cannot be read.
+    errors.clear();
+    Aimer* loose = GameObject::Create("Loose")->AddComponent<Aimer>();
+    EXPECT_FALSE(TypeRegistry::SetField<Component>(*loose, "target", "Loose"));
+    EXPECT_FALSE(errors.empty());
+}
+
 TEST_F(TemplatesTest, JsonKindBuildsFromItsData) {
     int damage = 0;
     Templates::RegisterJsonKind("skills", [&](GameObject& root, const nlohmann::json& data) {
@@ -118,10 +169,39 @@ TEST_F(TemplatesTest, JsonKindBuildsFromItsData) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(damage, 30);
     EXPECT_EQ(s->name(), "Fireball");
+    // Tables spell folders in capitals; the kind, the file and the builders match anyway.
+    damage = 0;
+    GameObject* t = Templates::Instantiate("Skills/fireball");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(damage, 30);
+    Templates::Register("UI/Panels/Toast", [](GameObject& root) { root.AddComponent<Mover>(); });
+    EXPECT_TRUE(Templates::Exists("ui/panels/toast"));
+    GameObject* toast = Templates::Instantiate("ui/Panels/TOAST");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_NE(toast->GetComponent<Mover>(), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TemplatesTest, ComponentKindReadsItsFieldsFromTheFile) {
+    std::ofstream(dir_.path() / "skills" / "Volley.json") << R"({"muzzle": ".", "target": "Volley"})";
+    std::ofstream(dir_.path() / "skills" / "List.json") << "[1, 2]";
+    Templates::RegisterComponentKind("Skills", "Aimer");
+    GameObject* v = Templates::Instantiate("Skills/volley");  // named Volley, as the file
+    ASSERT_NE(v, nullptr);
+    auto* aimer = v->GetComponent<Aimer>();
+    ASSERT_NE(aimer, nullptr);
+    EXPECT_EQ(aimer->muzzle.Get(), &v->transform());
+    EXPECT_EQ(aimer->target.Get(), v);
+    EXPECT_TRUE(errors.empty());
+    GameObject* list = Templates::Instantiate("skills/List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetComponent<Aimer>(), nullptr);
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(TemplatesTest, MissingAndBrokenTemplatesAreLogged) {
     EXPECT_EQ(Templates::Instantiate("prefabs/Ghost"), nullptr);
+    EXPECT_EQ(Templates::Instantiate("Prefabs/ghost"), nullptr);  // the same path: logged once
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("prefabs/Ghost"), std::string::npos);
     // A bad part is logged; the rest of the template still builds.

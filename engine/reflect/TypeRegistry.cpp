@@ -35,6 +35,98 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return nullptr;
 }
 
+const TypeInfo* TypeInfo::base() const {
+    for (const BaseEntry& b : bases_)
+        if (b.base != type_)
+            if (const TypeInfo* t = TypeRegistry::FindByType(b.base)) return t;
+    return nullptr;
+}
+
+void* TypeInfo::ToBase(void* object, std::type_index base) const {
+    const BaseEntry* e = FindBase(base);
+    return e && object ? e->toBase(object) : nullptr;
+}
+
+const FieldInfo* TypeInfo::FindFieldInChain(std::string_view name, void*& object) const {
+    int depth = 0;  // a registration cycle of bases must not hang a look-up
+    for (const TypeInfo* t = this; t && depth < 64; ++depth) {
+        if (const FieldInfo* f = t->FindField(name)) return f;
+        const TypeInfo* b = t->base();
+        if (!b) break;
+        object = t->ToBase(object, b->type());
+        t = b;
+    }
+    return nullptr;
+}
+
+void TypeInfo::ForEachField(void* object, const std::function<void(const FieldInfo&, void* owner)>& fn) const {
+    int depth = 0;
+    for (const TypeInfo* t = this; t && depth < 64; ++depth) {
+        for (const FieldInfo& f : t->fields_) fn(f, object);
+        const TypeInfo* b = t->base();
+        if (!b) break;
+        object = t->ToBase(object, b->type());
+        t = b;
+    }
+}
+
+void TypeInfo::ForEachField(const void* object,
+                            const std::function<void(const FieldInfo&, const void* owner)>& fn) const {
+    ForEachField(const_cast<void*>(object), [&](const FieldInfo& f, void* owner) { fn(f, owner); });
+}
+
+TypeInfo& TypeInfo::Method(std::string name, std::function<void(void* object)> invoke) {
+    std::erase_if(methods_, [&](const MethodInfo& m) { return m.name == name; });
+    methods_.push_back({std::move(name), std::move(invoke)});
+    return *this;
+}
+
+namespace {
+thread_local ReferenceResolver* g_resolver = nullptr;
+}  // namespace
+
+ReferenceResolver* ReferenceResolver::current() { return g_resolver; }
+ReferenceResolver::Scope::Scope(ReferenceResolver& resolver) : previous_(g_resolver) { g_resolver = &resolver; }
+ReferenceResolver::Scope::~Scope() { g_resolver = previous_; }
+
+bool TypeRegistry::SetField(const TypeInfo& type, void* object, std::string_view field, const nlohmann::json& value) {
+    void* owner = object;
+    const FieldInfo* f = type.FindFieldInChain(field, owner);
+    if (!f) {
+        Debug::LogWarning("TypeRegistry: " + type.name() + " has no field '" + std::string(field) + "'");
+        return false;
+    }
+    if (!f->set(owner, value)) {
+        Debug::LogError("TypeRegistry: bad value for " + type.name() + "." + f->name + ": " + value.dump());
+        return false;
+    }
+    return true;
+}
+
+int TypeRegistry::ApplyFields(const TypeInfo& type, void* object, const nlohmann::json& fields) {
+    if (!fields.is_object()) {
+        if (!fields.is_null()) Debug::LogError("TypeRegistry: fields must be a JSON object");
+        return 0;
+    }
+    int n = 0;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (SetField(type, object, it.key(), it.value())) ++n;
+    return n;
+}
+
+void TypeRegistry::CopyFields(const TypeInfo& type, void* dst, const void* src) {
+    int depth = 0;
+    for (const TypeInfo* t = &type; t && depth < 64; ++depth) {
+        for (const FieldInfo& f : t->fields_)
+            if (f.copy) f.copy(dst, src);
+        const TypeInfo* b = t->base();
+        if (!b) break;
+        dst = t->ToBase(dst, b->type());
+        src = t->ToBase(const_cast<void*>(src), b->type());
+        t = b;
+    }
+}
+
 const TypeInfo::BaseEntry* TypeInfo::FindBase(std::type_index base) const {
     for (auto& b : bases_)
         if (b.base == base) return &b;
@@ -146,6 +238,27 @@ void TypeRegistry::Clear() { R() = RegistryData{}; }
 // Field codecs
 
 namespace detail {
+
+void ApplyObjectFields(const TypeInfo& type, void* object, const nlohmann::json& data) {
+    if (auto f = data.find("fields"); f != data.end() && f->is_object() && !type.FindFieldInChain("fields", object)) {
+        TypeRegistry::ApplyFields(type, object, *f);
+        return;
+    }
+    for (auto it = data.begin(); it != data.end(); ++it)
+        if (it.key() != "type") TypeRegistry::SetField(type, object, it.key(), it.value());
+}
+
+nlohmann::json FieldsToJson(const TypeInfo& type, const void* object) {
+    nlohmann::json j = nlohmann::json::object();
+    type.ForEachField(object, [&](const FieldInfo& f, const void* owner) {
+        if (!j.contains(f.name)) j[f.name] = f.get(owner);
+    });
+    return j;
+}
+
+void LogMissingType(const std::type_info& t) {
+    Debug::LogError("TypeRegistry: nested class " + TypeRegistry::Demangle(t.name()) + " is not registered");
+}
 
 bool JsonToFloats(const nlohmann::json& v, float* out, int n, const char* const* names) {
     if (v.is_array()) {
@@ -348,6 +461,88 @@ nlohmann::json FieldCodec<std::vector<Vector3>>::Get(const std::vector<Vector3>&
     nlohmann::json a = nlohmann::json::array();
     for (const Vector3& e : m) a.push_back(FieldCodec<Vector3>::Get(e));
     return a;
+}
+
+namespace {
+
+bool WrapFromJson(const nlohmann::json& v, WrapMode& out) {
+    static const std::pair<const char*, WrapMode> kModes[] = {
+        {"Clamp", WrapMode::Clamp}, {"Once", WrapMode::Clamp}, {"ClampForever", WrapMode::Clamp},
+        {"Loop", WrapMode::Loop},   {"PingPong", WrapMode::PingPong}};
+    if (!v.is_string()) return false;
+    for (auto& [name, mode] : kModes)
+        if (v.get_ref<const std::string&>() == name) {
+            out = mode;
+            return true;
+        }
+    return false;
+}
+
+const char* WrapName(WrapMode m) {
+    switch (m) {
+        case WrapMode::Loop: return "Loop";
+        case WrapMode::PingPong: return "PingPong";
+        default: return "Clamp";
+    }
+}
+
+bool KeyFromJson(const nlohmann::json& v, Keyframe& k) {
+    if (v.is_array()) {
+        if ((v.size() != 2 && v.size() != 4)) return false;
+        float f[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) return false;
+            f[i] = v[i].get<float>();
+        }
+        k = {f[0], f[1], f[2], f[3]};
+        return true;
+    }
+    if (!v.is_object()) return false;
+    static const char* const kNames[] = {"time", "value", "inTangent", "outTangent"};
+    float* slots[] = {&k.time, &k.value, &k.inTangent, &k.outTangent};
+    for (int i = 0; i < 4; ++i) {
+        auto it = v.find(kNames[i]);
+        if (it == v.end()) {
+            if (i < 2) return false;  // a key needs its time and value
+            continue;
+        }
+        if (!it->is_number()) return false;
+        *slots[i] = it->get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FieldCodec<AnimationCurve>::Set(AnimationCurve& m, const nlohmann::json& v) {
+    const nlohmann::json* keys = &v;
+    WrapMode pre = WrapMode::Clamp, post = WrapMode::Clamp;
+    if (v.is_object()) {
+        auto k = v.find("keys");
+        if (k == v.end()) return false;
+        keys = &*k;
+        if (auto w = v.find("preWrapMode"); w != v.end() && !WrapFromJson(*w, pre)) return false;
+        if (auto w = v.find("postWrapMode"); w != v.end() && !WrapFromJson(*w, post)) return false;
+    }
+    if (!keys->is_array()) return false;
+    std::vector<Keyframe> out;
+    out.reserve(keys->size());
+    for (auto& item : *keys) {
+        Keyframe k;
+        if (!KeyFromJson(item, k)) return false;
+        out.push_back(k);
+    }
+    AnimationCurve curve(std::move(out));
+    curve.preWrapMode = pre;
+    curve.postWrapMode = post;
+    m = std::move(curve);
+    return true;
+}
+
+nlohmann::json FieldCodec<AnimationCurve>::Get(const AnimationCurve& m) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (const Keyframe& k : m.keys()) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+    return {{"keys", keys}, {"preWrapMode", WrapName(m.preWrapMode)}, {"postWrapMode", WrapName(m.postWrapMode)}};
 }
 
 }  // namespace detail

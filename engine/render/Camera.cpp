@@ -173,6 +173,25 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
+bool Camera::Sees(const Bounds& b) const {
+    // The six planes of the clip volume, read off the world -> clip matrix.
+    Matrix4x4 clip = projectionMatrix() * worldToCameraMatrix();
+    Vector4 w = clip.GetRow(3);
+    for (int axis = 0; axis < 3; ++axis) {
+        Vector4 r = clip.GetRow(axis);
+        for (float sign : {1.0f, -1.0f}) {
+            Vector4 plane = w + r * sign;
+            // The box corner furthest along the plane's normal.
+            Vector3 n{plane.x, plane.y, plane.z};
+            Vector3 far{b.center.x + (n.x >= 0 ? b.extents.x : -b.extents.x),
+                        b.center.y + (n.y >= 0 ? b.extents.y : -b.extents.y),
+                        b.center.z + (n.z >= 0 ? b.extents.z : -b.extents.z)};
+            if (Vector3::Dot(n, far) + plane.w < 0.0f) return false;
+        }
+    }
+    return true;
+}
+
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     Vector3 a = ViewportToWorldPoint({viewport.x, viewport.y, near_});
     Vector3 b = ViewportToWorldPoint({viewport.x, viewport.y, far_});

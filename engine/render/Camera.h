@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Ray.h"
@@ -92,6 +94,9 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // Whether a world box lies at least partly inside the view (between the near and far planes,
+    // within the viewport's sides). Conservative near the frustum's corners.
+    bool Sees(const Bounds& worldBounds) const;
     Ray ViewportPointToRay(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const;
 

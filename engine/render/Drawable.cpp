@@ -1,7 +1,9 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
@@ -17,13 +19,15 @@ std::vector<Drawable*>& List() {
 
 Drawable::Drawable(const Drawable& o)
     : Behaviour(o), sortingLayerID_(o.sortingLayerID_), sortingOrder_(o.sortingOrder_), material_(o.material_),
-      block_(o.block_) {}
+      sharedMaterial_(o.sharedMaterial_), block_(o.block_), bounds_(o.bounds_), boundsSet_(o.boundsSet_) {}
 
 Drawable::~Drawable() {
     if (listed_) std::erase(List(), this);
 }
 
 void Drawable::OnEnable() {
+    // A material named by a data template is looked up once it is live.
+    if (!sharedMaterial_ && !material_.empty()) sharedMaterial_ = Material::Find(material_);
     if (listed_) return;
     listed_ = true;
     List().push_back(this);
@@ -42,10 +46,21 @@ DrawItem Drawable::MakeItem(DrawKind kind) const {
     item.kind = kind;
     item.sortingLayer = SortingLayer::GetLayerValueFromID(sortingLayerID_);
     item.sortingOrder = sortingOrder_;
+    item.grey = grey();
     return item;
 }
 
-std::string Drawable::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+void Drawable::SetMaterialName(std::string name) {
+    material_ = std::move(name);
+    sharedMaterial_ = Material::Find(material_);
+}
+
+void Drawable::SetGrey(bool on) {
+    if (on == grey()) return;
+    sharedMaterial_ = on ? Material::Grey() : Material::Find(material_);
+}
+
+const std::string& Drawable::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
 
 void Drawable::SetSortingLayerName(std::string_view name) { sortingLayerID_ = SortingLayer::NameToID(name); }
 
@@ -54,6 +69,10 @@ long Drawable::sortKey() const {
 }
 
 Color Drawable::tint(Color base) const {
+    if (sharedMaterial_) {
+        base = base * sharedMaterial_->color();
+        if (!sharedMaterial_->transparent()) base.a = 1.0f;
+    }
     if (block_.HasProperty("_Color")) return base * block_.GetColor("_Color");
     return base;
 }
@@ -71,6 +90,18 @@ Color Drawable::Lit(Color base) const {
     return c;
 }
 
-Bounds Drawable::bounds() const { return Bounds(transform().position(), Vector3::zero); }
+Bounds Drawable::ComputeBounds() const { return Bounds(transform().position(), Vector3::zero); }
+
+bool Drawable::IsVisibleFrom(const Camera& camera) const {
+    if (!isVisible() || !camera.isActiveAndEnabled()) return false;
+    if (!(camera.cullingMask() & LayerMask::Bit(gameObject().layer()))) return false;
+    return camera.Sees(bounds());
+}
+
+bool Drawable::isSeenByAnyCamera() const {
+    for (const Camera* c : Camera::allCameras())
+        if (IsVisibleFrom(*c)) return true;
+    return false;
+}
 
 } // namespace engine

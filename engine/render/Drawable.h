@@ -1,7 +1,8 @@
 #pragma once
 // Base of the world components that draw something (sprites, text meshes, particles, lines,
-// skeletons): the enabled flag, the sorting layer and order, the material name and the
-// per-object property block. Each one describes what it would draw through DrawInfo, which the
+// skeletons): the enabled flag, the sorting layer and order, the material and the per-object
+// property block. Sorting, bounds and grey are plain values: setting them every frame allocates
+// nothing. Each one describes what it would draw through DrawInfo, which the
 // render back-end turns into its draw items.
 #include <string>
 #include <string_view>
@@ -10,17 +11,22 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
 #include "engine/core/Behaviour.h"
+#include "engine/base/Bounds.h"
+#include "engine/base/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {
+
+class Camera;
 
 class Drawable : public Behaviour {
 public:
     friend class RenderTypes;  // field registration for data templates
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = id; }
-    std::string sortingLayerName() const;
+    const std::string& sortingLayerName() const;
     // An unknown name selects "Default".
     void SetSortingLayerName(std::string_view name);
     int sortingOrder() const { return sortingOrder_; }
@@ -29,7 +35,15 @@ public:
     long sortKey() const;
 
     const std::string& materialName() const { return material_; }
-    void SetMaterialName(std::string name) { material_ = std::move(name); }
+    // Also selects the shared material of that name, when there is one.
+    void SetMaterialName(std::string name);
+    // The shared material (null: plain sprite drawing). Its colour tints the draw; an opaque one
+    // draws at full alpha.
+    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial_ = std::move(material); }
+    // Drawn desaturated: the grey material, as on locked UI images.
+    bool grey() const { return sharedMaterial_ && sharedMaterial_->grey(); }
+    void SetGrey(bool on);
 
     // The block is copied in and out, as with the classic engines.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
@@ -43,10 +57,20 @@ public:
     // tint(base) lit by the emission (added, weighted by its alpha): the hit flash.
     Color Lit(Color base) const;
 
-    // World bounds of what is drawn.
-    virtual Bounds bounds() const;
+    // World bounds of what is drawn: the ones set, else those computed from what is drawn.
+    Bounds bounds() const { return boundsSet_ ? bounds_ : ComputeBounds(); }
+    void SetBounds(const Bounds& b) {
+        bounds_ = b;
+        boundsSet_ = true;
+    }
+    void ResetBounds() { boundsSet_ = false; }
     // Drawn this frame: enabled, object active.
     bool isVisible() const { return isActiveAndEnabled(); }
+    // Whether the camera would draw it this frame: drawn, its layer in the camera's culling
+    // mask and its bounds inside the camera's view. For work worth doing only on screen.
+    bool IsVisibleFrom(const Camera& camera) const;
+    // IsVisibleFrom any enabled camera.
+    bool isSeenByAnyCamera() const;
 
     // The world-space items this component draws now (sorting already filled in).
     virtual void CollectDrawItems(std::vector<DrawItem>& out) const { (void)out; }
@@ -57,6 +81,8 @@ public:
     static const std::vector<Drawable*>& all();
 
 protected:
+    // World bounds from what is drawn; a point at the object by default.
+    virtual Bounds ComputeBounds() const;
     Drawable() = default;
     Drawable(const Drawable& o);
     ~Drawable() override;
@@ -68,7 +94,10 @@ private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     std::string material_;
+    std::shared_ptr<Material> sharedMaterial_;
     MaterialPropertyBlock block_;
+    Bounds bounds_;
+    bool boundsSet_ = false;
     bool listed_ = false;
 };
 

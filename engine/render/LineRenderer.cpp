@@ -44,9 +44,9 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
     return w;
 }
 
-Bounds LineRenderer::bounds() const {
+Bounds LineRenderer::ComputeBounds() const {
     auto w = WorldPositions();
-    if (w.empty()) return Drawable::bounds();
+    if (w.empty()) return Drawable::ComputeBounds();
     Bounds b(w[0], Vector3::zero);
     for (const auto& p : w) b.Encapsulate(p);
     float half = std::max(startWidth_, endWidth_) * widthMultiplier_ * 0.5f;

@@ -44,7 +44,7 @@ public:
 
     // The points in world space.
     std::vector<Vector3> WorldPositions() const;
-    Bounds bounds() const override;
+    Bounds ComputeBounds() const override;
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
 
 private:

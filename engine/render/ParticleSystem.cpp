@@ -199,8 +199,8 @@ int ParticleSystem::GetWorldPositions(std::span<Vector3> out) const {
     return n;
 }
 
-Bounds ParticleSystem::bounds() const {
-    if (particles_.empty()) return Drawable::bounds();
+Bounds ParticleSystem::ComputeBounds() const {
+    if (particles_.empty()) return Drawable::ComputeBounds();
     Bounds b(WorldPosition(particles_[0]), Vector3::zero);
     for (const auto& p : particles_) b.Encapsulate(WorldPosition(p));
     return b;

@@ -116,7 +116,7 @@ public:
     uint32_t randomSeed() const { return seed_; }
     void SetRandomSeed(uint32_t seed);
 
-    Bounds bounds() const override;
+    Bounds ComputeBounds() const override;
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
 
     // Steps the simulation by dt now.

@@ -30,10 +30,11 @@ bool SortingLayer::Exists(std::string_view name) {
     return false;
 }
 
-std::string SortingLayer::IDToName(int id) {
+const std::string& SortingLayer::IDToName(int id) {
+    static const std::string none;
     for (const auto& l : L())
         if (l.id == id) return l.name;
-    return {};
+    return none;
 }
 
 int SortingLayer::GetLayerValueFromID(int id) {

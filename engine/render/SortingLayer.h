@@ -18,8 +18,8 @@ public:
     // 0 (Default) for an unknown name.
     static int NameToID(std::string_view name);
     static bool Exists(std::string_view name);
-    // Empty for an unknown id.
-    static std::string IDToName(int id);
+    // Empty for an unknown id. The reference stays valid until layers are reset.
+    static const std::string& IDToName(int id);
     // Position in the draw order (Default is 0 unless layers were inserted below it).
     static int GetLayerValueFromID(int id);
     static int GetLayerValueFromName(std::string_view name) { return GetLayerValueFromID(NameToID(name)); }

@@ -15,7 +15,7 @@ std::array<Vector3, 4> SpriteRenderer::worldCorners() const {
             m.MultiplyPoint3x4({x0, y1, 0})};
 }
 
-Bounds SpriteRenderer::bounds() const {
+Bounds SpriteRenderer::ComputeBounds() const {
     auto c = worldCorners();
     Bounds b(c[0], Vector3::zero);
     for (const auto& p : c) b.Encapsulate(p);

@@ -32,7 +32,7 @@ public:
     Color drawColor() const;
     // Bottom-left, bottom-right, top-right, top-left in world space.
     std::array<Vector3, 4> worldCorners() const;
-    Bounds bounds() const override;
+    Bounds ComputeBounds() const override;
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
 
 private:

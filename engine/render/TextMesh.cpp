@@ -49,7 +49,7 @@ Rect TextMesh::localRect() const {
     return {x, y, w, h};
 }
 
-Bounds MeshRenderer::bounds() const {
+Bounds MeshRenderer::ComputeBounds() const {
     const Matrix4x4& m = transform().localToWorldMatrix();
     Rect r(-0.5f, -0.5f, 1, 1);
     if (const TextMesh* t = GetComponent<TextMesh>()) r = t->localRect();

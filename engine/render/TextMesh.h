@@ -54,7 +54,7 @@ public:
     MeshRenderer(const MeshRenderer&) = default;
     const std::string& mesh() const { return mesh_; }
     void SetMesh(std::string path) { mesh_ = std::move(path); }
-    Bounds bounds() const override;
+    Bounds ComputeBounds() const override;
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
 
 private:
