@@ -158,6 +158,17 @@ TEST_F(AnimationStateTest, BadDataIsLoggedAndSkipped) {
     ASSERT_EQ(bad->animations[0].events.size(), 1u);
     EXPECT_EQ(bad->animations[0].events[0].time, 0.0f);  // clamped into the animation
     EXPECT_GE(errors.size(), 3u);
+
+    // An event int the int type cannot hold reads as 0 (logged); one it can hold is kept.
+    errors.clear();
+    auto ints = SkeletonData::FromJson(nlohmann::json::parse(R"({"animations": {"a": {"duration": 1, "events": [
+        {"name": "big", "int": 1e30}, {"name": "low", "int": -2147483649}, {"name": "top", "int": 2147483647},
+        {"name": "cut", "int": -7.9}]}}})"), "ints");
+    ASSERT_NE(ints, nullptr);
+    std::vector<int> values;
+    for (const auto& e : ints->animations.at(0).events) values.push_back(e.intValue);
+    EXPECT_EQ(values, (std::vector<int>{0, 0, 2147483647, -7}));
+    EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::array(), "x"), nullptr);
 }
 

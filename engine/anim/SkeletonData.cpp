@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,19 @@ float Number(const nlohmann::json& j, const char* key, float fallback) {
     if (it == j.end() || !it->is_number()) return fallback;
     float v = it->get<float>();
     return std::isfinite(v) ? v : fallback;
+}
+
+// An event's int: a number outside the int range would not convert; it reads as the fallback.
+int Integer(const nlohmann::json& j, const char* key, const std::string& owner) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return 0;
+    const double v = it->get<double>();
+    if (!(v > static_cast<double>(std::numeric_limits<int>::min()) - 1.0 &&
+          v < static_cast<double>(std::numeric_limits<int>::max()) + 1.0)) {
+        Debug::LogError("Skeleton " + owner + ": event int " + it->dump() + " is out of range; 0 is used");
+        return 0;
+    }
+    return static_cast<int>(v);
 }
 
 bool ReadAnimation(const nlohmann::json& a, std::string name, const std::string& owner, SkeletonAnimationData& out) {
@@ -42,7 +56,7 @@ bool ReadAnimation(const nlohmann::json& a, std::string name, const std::string&
             AnimationEventData ev;
             ev.name = e["name"].get<std::string>();
             ev.time = std::clamp(Number(e, "time", 0.0f), 0.0f, out.duration);
-            ev.intValue = static_cast<int>(Number(e, "int", 0.0f));
+            ev.intValue = Integer(e, "int", owner);
             ev.floatValue = Number(e, "float", 0.0f);
             if (auto s = e.find("string"); s != e.end() && s->is_string()) ev.stringValue = s->get<std::string>();
             out.events.push_back(std::move(ev));

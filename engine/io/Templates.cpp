@@ -1,5 +1,7 @@
 #include "engine/io/Templates.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -64,10 +66,16 @@ struct Deferred {
 void BuildNode(const nlohmann::json& tree, GameObject& go, const std::string& where, Deferred& later) {
     if (auto it = tree.find("name"); it != tree.end() && it->is_string()) go.SetName(it->get<std::string>());
     if (auto it = tree.find("layer"); it != tree.end()) {
-        if (it->is_number_integer())
-            go.SetLayer(it->get<int>());
+        // Read wide: a value past int would wrap into a valid layer.
+        std::int64_t layer = -1;
+        if (it->is_number_unsigned())
+            layer = static_cast<std::int64_t>(std::min<std::uint64_t>(it->get<std::uint64_t>(), 32));
+        else if (it->is_number_integer())
+            layer = it->get<std::int64_t>();
+        if (layer >= 0 && layer <= 31)
+            go.SetLayer(static_cast<int>(layer));
         else
-            Debug::LogError("Template " + where + ": layer must be an integer");
+            Debug::LogError("Template " + where + ": layer must be an integer 0..31 (got " + it->dump() + ")");
     }
     if (auto it = tree.find("tag"); it != tree.end() && it->is_string()) go.SetTag(it->get<std::string>());
     Vector3 p = go.transform().localPosition(), e, s = go.transform().localScale();

@@ -47,6 +47,8 @@ protected:
             "children": [{"name": "Bow", "rotation": [0, 90, 0]},
                          {"name": "Sleeping", "active": false, "components": [{"type": "Mover"}]}]})";
         std::ofstream(dir_.path() / "prefabs" / "Broken.json") << R"({"components": [{"type": "Nope"}], "layer": 77})";
+        std::ofstream(dir_.path() / "prefabs" / "Wrapped.json") << R"({"layer": 4294967304, "children": [
+            {"layer": -1}, {"layer": 18446744073709551615}, {"layer": 2.5}]})";
         std::ofstream(dir_.path() / "skills" / "Fireball.json") << R"({"damage": 30})";
         // A tree of children 5,000 levels deep, and a field value as deep.
         std::string deep;
@@ -209,6 +211,15 @@ TEST_F(TemplatesTest, MissingAndBrokenTemplatesAreLogged) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->componentCount(), 1);
     EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(TemplatesTest, LayersOutsideTheRangeAreRefusedNotWrapped) {
+    GameObject* w = Templates::Instantiate("prefabs/Wrapped");  // 2^32 + 8 must not become layer 8
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->layer(), 0);
+    ASSERT_EQ(w->transform().childCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w->transform().GetChild(i)->gameObject().layer(), 0);
+    EXPECT_EQ(errors.size(), 4u);
 }
 
 TEST_F(TemplatesTest, DeeplyNestedTemplatesAreRefusedWithTheirPath) {

@@ -1,6 +1,7 @@
 #include "engine/net/TcpServer.h"
 
 #include "engine/base/Debug.h"
+#include "engine/net/FrameReader.h"
 
 #include <arpa/inet.h>
 #include <algorithm>
@@ -212,33 +213,33 @@ void TcpServer::ReceiveLoop(std::shared_ptr<Client> client) {
         Debug::LogWarning("TCP server: a frame did not arrive within " + std::to_string(options_.receiveTimeoutMs) +
                           " ms; dropped and connection closed");
     };
+    FrameReader reader(options_.maxFrameBytes);
+    auto frameDeadline = SteadyClock::time_point::max();
     while (!stop_) {
-        std::uint8_t head[4];
-        // The first byte may take up to the idle limit; the rest of the frame must follow.
-        ReadResult r = ReadExact(client->fd, head, 1, DeadlineIn(options_.idleTimeoutMs));
-        if (r == ReadResult::TimedOut)
-            Debug::LogWarning("TCP server: client silent for " + std::to_string(options_.idleTimeoutMs) +
-                              " ms; connection closed");
+        std::span<std::uint8_t> space = reader.Space();
+        // The first byte of a frame may take up to the idle limit; the rest of the frame must follow.
+        const bool idle = reader.Idle();
+        if (idle) space = space.first(1);
+        ReadResult r = ReadExact(client->fd, space.data(), space.size(),
+                                 idle ? DeadlineIn(options_.idleTimeoutMs) : frameDeadline);
+        if (r == ReadResult::TimedOut) {
+            if (idle)
+                Debug::LogWarning("TCP server: client silent for " + std::to_string(options_.idleTimeoutMs) +
+                                  " ms; connection closed");
+            else
+                stalled();
+        }
         if (r != ReadResult::Ok) break;
-        const auto frameDeadline = DeadlineIn(options_.receiveTimeoutMs);
-        r = ReadExact(client->fd, head + 1, 3, frameDeadline);
-        if (r == ReadResult::TimedOut) stalled();
-        if (r != ReadResult::Ok) break;
-        std::int32_t length = static_cast<std::int32_t>(static_cast<std::uint32_t>(head[0]) |
-                                                        (static_cast<std::uint32_t>(head[1]) << 8) |
-                                                        (static_cast<std::uint32_t>(head[2]) << 16) |
-                                                        (static_cast<std::uint32_t>(head[3]) << 24));
-        if (length <= 0) break; // the client's way of saying goodbye
-        if (static_cast<std::size_t>(length) > options_.maxFrameBytes) {
-            Debug::LogWarning("TCP server: frame of " + std::to_string(length) + " bytes over the limit of " +
-                              std::to_string(options_.maxFrameBytes) + "; connection closed");
+        if (idle) frameDeadline = DeadlineIn(options_.receiveTimeoutMs);
+        const FrameReader::Status status = reader.Commit(space.size());
+        if (status == FrameReader::Status::Goodbye) break; // the client's way of saying goodbye
+        if (status == FrameReader::Status::TooLarge) {
+            Debug::LogWarning("TCP server: frame of " + std::to_string(reader.Announced()) +
+                              " bytes over the limit of " + std::to_string(options_.maxFrameBytes) +
+                              "; connection closed");
             break;
         }
-        std::vector<std::uint8_t> frame(static_cast<std::size_t>(length));
-        r = ReadExact(client->fd, frame.data(), frame.size(), frameDeadline);
-        if (r == ReadResult::TimedOut) stalled();
-        if (r != ReadResult::Ok) break;
-        if (handlers_.onFrame) handlers_.onFrame(client->id, std::move(frame));
+        if (status == FrameReader::Status::Frame && handlers_.onFrame) handlers_.onFrame(client->id, reader.TakeFrame());
     }
     ::shutdown(client->fd, SHUT_RDWR);
     {

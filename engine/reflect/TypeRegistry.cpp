@@ -303,8 +303,9 @@ bool ToInt(const nlohmann::json& v, I& out) {
     }
     if (v.is_number_float()) {
         double d = v.get<double>();
+        // -min is 2^31 or 2^63, exact in a double; max itself rounds up to it for int64.
         if (!IsWhole(d) || d < static_cast<double>(std::numeric_limits<I>::min()) ||
-            d > static_cast<double>(std::numeric_limits<I>::max()))
+            d >= -static_cast<double>(std::numeric_limits<I>::min()))
             return false;
         out = static_cast<I>(d);
         return true;

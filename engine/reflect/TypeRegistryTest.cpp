@@ -1,6 +1,7 @@
 // Create by class name and set fields by name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct Action {
 
 struct Damage : Action {
     int amount = 0;
+    std::int64_t total = 0;
     float radius = 1.0f;
     bool pierce = false;
     std::string effect;
@@ -80,6 +82,7 @@ protected:
         LogTest::SetUp();
         TypeRegistry::Register<Damage, Action>("Skill.Damage")
             .Field("amount", &Damage::amount)
+            .Field("total", &Damage::total)
             .Field("radius", &Damage::radius)
             .Field("pierce", &Damage::pierce)
             .Field("effect", &Damage::effect)
@@ -169,12 +172,19 @@ TEST_F(TypeRegistryTest, BadValuesAreRefusedAndLeaveTheField) {
     };
     for (const Case& c : {Case{"amount", "12"}, Case{"amount", 1.5}, Case{"amount", 1e12}, Case{"pierce", 2},
                           Case{"element", "Wind"}, Case{"offset", {1, 2, 3, 4}}, Case{"ticks", {1, "x"}},
-                          Case{"effect", 3}})
+                          Case{"effect", 3}, Case{"amount", 2147483648.0}, Case{"total", 9223372036854775808.0},
+                          Case{"total", -9.3e18}})
         EXPECT_FALSE(TypeRegistry::SetField(d, c.field, c.value)) << c.field << " " << c.value.dump();
     EXPECT_EQ(d.amount, 0);
+    EXPECT_EQ(d.total, 0);
     EXPECT_FALSE(d.pierce);
     EXPECT_TRUE(d.ticks.empty());
-    EXPECT_EQ(errors.size(), 8u);
+    EXPECT_EQ(errors.size(), 11u);
+    // Whole floats at the very ends of the range still fit.
+    EXPECT_TRUE(TypeRegistry::SetField(d, "amount", -2147483648.0));
+    EXPECT_EQ(d.amount, INT32_MIN);
+    EXPECT_TRUE(TypeRegistry::SetField(d, "total", -9223372036854775808.0));
+    EXPECT_EQ(d.total, INT64_MIN);
     EXPECT_FALSE(TypeRegistry::SetField(d, "nope", 1));  // unknown: a warning
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(TypeRegistry::SetField(d, "element", 2));  // enums by number too

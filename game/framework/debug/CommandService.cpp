@@ -169,16 +169,8 @@ bool CommandService::Initialize(bool useLocal) {
     handlers.onFrame = [weak, raw](engine::TcpServer::ClientId id, std::vector<std::uint8_t> frame) {
         auto shared = weak.lock();
         if (!shared) return;
-        SerializedData sd;
-        try {
-            sd = ReadMessage(frame);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("调试命令服务: 消息格式错误, 连接已关闭: ") + e.what());
-            raw->Disconnect(id);
-            return;
-        }
-        if (!HasKind(sd, "id", SerializedData::Int) || !HasKind(sd, "command", SerializedData::String)) {
-            Log::Error("调试命令服务: 消息字段类型错误, 连接已关闭");
+        std::optional<SerializedData> sd = ReadCommand(frame);
+        if (!sd) {
             raw->Disconnect(id);
             return;
         }
@@ -186,7 +178,7 @@ bool CommandService::Initialize(bool useLocal) {
         {
             std::lock_guard lock(shared->inboxMutex);
             full = shared->receive.size() >= kMaxInbox;
-            if (!full) shared->receive.push_back(std::move(sd));
+            if (!full) shared->receive.push_back(std::move(*sd));
         }
         if (full) Log::Waring("调试命令服务: 命令过多, 已丢弃");
     };
@@ -236,6 +228,21 @@ SerializedData CommandService::ReadMessage(std::span<const std::uint8_t> bytes) 
     sd.ReadStreamData(in);
     if (in.peek() != std::char_traits<char>::eof())
         throw std::invalid_argument("bytes left after the record");
+    return sd;
+}
+
+std::optional<SerializedData> CommandService::ReadCommand(std::span<const std::uint8_t> frame) {
+    SerializedData sd;
+    try {
+        sd = ReadMessage(frame);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("调试命令服务: 消息格式错误, 连接已关闭: ") + e.what());
+        return std::nullopt;
+    }
+    if (!HasKind(sd, "id", SerializedData::Int) || !HasKind(sd, "command", SerializedData::String)) {
+        Log::Error("调试命令服务: 消息字段类型错误, 连接已关闭");
+        return std::nullopt;
+    }
     return sd;
 }
 
@@ -296,10 +303,14 @@ void CommandService::OnCommand(const SerializedData& sd) {
 // ---- key:value resources ---------------------------------------------------------------------
 
 std::map<std::string, std::string> CommandService::LoadConfig(std::string_view path) {
-    std::map<std::string, std::string> config;
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) return config;
-    std::string body = Trim(*text);
+    if (!text) return {};
+    return ParseConfig(*text);
+}
+
+std::map<std::string, std::string> CommandService::ParseConfig(std::string_view text) {
+    std::map<std::string, std::string> config;
+    std::string body = Trim(text);
     std::erase(body, '\r');
     std::istringstream lines(body);
     for (std::string line; std::getline(lines, line);) {

@@ -57,12 +57,17 @@ public:
     void SendMessage(SerializedData sd, int id);
     // Decodes one message body; throws (BinaryError, std::invalid_argument) on malformed bytes.
     static SerializedData ReadMessage(std::span<const std::uint8_t> bytes);
+    // A frame from the tool as the service takes it: a record whose "id" and "command" have
+    // their kinds, or nothing (logged) when the connection is to close.
+    static std::optional<SerializedData> ReadCommand(std::span<const std::uint8_t> frame);
     void SendLog(std::string_view condition, std::string_view stackTrace, LogType type);
     void Scan();
     static void DebugLog(const std::any&) {}
 
     // A key:value text resource (lines "key:value", "#" comments).
     static std::map<std::string, std::string> LoadConfig(std::string_view path);
+    // The same from the text itself.
+    static std::map<std::string, std::string> ParseConfig(std::string_view text);
     static bool GetBool(const std::map<std::string, std::string>& config, const std::string& key, bool def);
     static std::string GetString(const std::map<std::string, std::string>& config, const std::string& key,
                                  std::string def);

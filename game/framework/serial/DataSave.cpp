@@ -133,7 +133,11 @@ std::string DataSave::DataExt(std::string_view name) {
         Damaged(name, "the tag file cannot be read");
         return {};
     }
-    detail::Reader r(*bytes);
+    return TagFromBytes(*bytes, name);
+}
+
+std::string DataSave::TagFromBytes(const std::vector<std::uint8_t>& bytes, std::string_view name) {
+    detail::Reader r(bytes);
     if (!Expect(r, detail::Signature<std::string>(), name)) return {};
     std::string tag = r.Text();
     if (!r.ok() || !r.atEnd()) {

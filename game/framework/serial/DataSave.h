@@ -250,6 +250,8 @@ public:
     // The tag in the tag file, or the empty text (no file, or a file that is damaged or whose
     // tag is not a plain identifier, logged).
     static std::string DataExt(std::string_view name);
+    // The tag a tag file's bytes hold, or the empty text (logged under name) as above.
+    static std::string TagFromBytes(const std::vector<std::uint8_t>& bytes, std::string_view name);
     // A tag the data path may use: letters, digits and '_' only.
     static bool IsPlainTag(std::string_view tag);
 
