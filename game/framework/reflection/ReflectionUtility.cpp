@@ -56,7 +56,11 @@ std::vector<std::string> Names(const FieldList& fields) {
 
 } // namespace
 
-void ReflectionUtility::Clear() { C() = Caches{}; }
+// The public-field listing survives: callers may hold references into it.
+void ReflectionUtility::Clear() {
+    C().serialize.clear();
+    C().serializePrivate.clear();
+}
 
 std::vector<std::string> ReflectionUtility::GetAllComponentNames() {
     std::vector<std::string> names;
