@@ -164,6 +164,36 @@ Matrix4x4 Matrix4x4::inverse() const {
     return r;
 }
 
+Matrix4x4 Matrix4x4::inverseAffine() const {
+    const float* a = m;
+    // The general inverse would see a non-finite translation through its zero terms.
+    if (!std::isfinite(a[12]) || !std::isfinite(a[13]) || !std::isfinite(a[14])) return zero;
+    float b00 = a[0] * a[5] - a[1] * a[4], b01 = a[0] * a[6] - a[2] * a[4], b03 = a[1] * a[6] - a[2] * a[5];
+    float b06 = a[8] * a[13] - a[9] * a[12], b07 = a[8] * a[14] - a[10] * a[12], b09 = a[9] * a[14] - a[10] * a[13];
+    float det = b00 * a[10] - b01 * a[9] + b03 * a[8];
+    if (det == 0.0f || !std::isfinite(det)) return zero;
+    float inv = 1.0f / det;
+    Matrix4x4 r;
+    float* o = r.m;
+    o[0] = (a[5] * a[10] - a[6] * a[9]) * inv;
+    o[1] = (a[2] * a[9] - a[1] * a[10]) * inv;
+    o[2] = b03 * inv;
+    o[3] = 0.0f;
+    o[4] = (a[6] * a[8] - a[4] * a[10]) * inv;
+    o[5] = (a[0] * a[10] - a[2] * a[8]) * inv;
+    o[6] = -b01 * inv;
+    o[7] = 0.0f;
+    o[8] = (a[4] * a[9] - a[5] * a[8]) * inv;
+    o[9] = (a[1] * a[8] - a[0] * a[9]) * inv;
+    o[10] = b00 * inv;
+    o[11] = 0.0f;
+    o[12] = (a[5] * b07 - a[4] * b09 - a[6] * b06) * inv;
+    o[13] = (a[0] * b09 - a[1] * b07 + a[2] * b06) * inv;
+    o[14] = (a[13] * b01 - a[12] * b03 - a[14] * b00) * inv;
+    o[15] = (a[8] * b03 - a[9] * b01 + a[10] * b00) * inv;
+    return r;
+}
+
 bool Matrix4x4::isIdentity() const { return *this == identity; }
 
 bool Matrix4x4::operator==(const Matrix4x4& o) const {

@@ -29,6 +29,10 @@ struct Matrix4x4 {
 
     // General inverse; a singular matrix gives zero.
     Matrix4x4 inverse() const;
+    // The same for a matrix whose bottom row is (0, 0, 0, 1) (every TRS product): the general
+    // formula without its zero terms, so the same numbers for a third of the work.
+    Matrix4x4 inverseAffine() const;
+    bool isAffine() const { return m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f; }
     Matrix4x4 transpose() const;
     float determinant() const;
     bool isIdentity() const;

@@ -102,6 +102,40 @@ TEST_F(PhysicsTest, MovesLayerChangesDisablingAndDestructionCountAtOnce) {
     EXPECT_EQ(Physics::colliderCount(), 2);
 }
 
+// Several boxes on one object all follow its moves and layer, through removals and slot reuse
+// by other objects' boxes.
+TEST_F(PhysicsTest, EveryBoxOfAnObjectFollowsIt) {
+    GameObject* go = GameObject::Create("multi");
+    go->SetLayer(11);
+    std::vector<BoxCollider*> boxes;
+    for (float x : {0.0f, 10.0f, 20.0f}) {
+        auto* c = go->AddComponent<BoxCollider>();
+        c->SetCenter({x, 0, 0});
+        boxes.push_back(c);
+    }
+    auto hitsAt = [&](float x) { return Overlap({x, 0, 0}, {0.4f, 0.4f, 0.4f}, 1 << 11).size(); };
+    boxes[1]->SetEnabled(false);  // out of the middle of the object's boxes
+    BoxCollider* other = Box("other", {100, 0, 0}, 11);  // may take the freed slot
+    go->transform().SetPosition({0, 0, 50});
+    EXPECT_EQ(hitsAt(0), 0u);
+    EXPECT_EQ(Overlap({0, 0, 50}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{"multi"});
+    EXPECT_EQ(Overlap({10, 0, 50}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{});
+    EXPECT_EQ(Overlap({20, 0, 50}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{"multi"});
+    EXPECT_EQ(Overlap({100, 0, 0}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{"other"});
+
+    boxes[1]->SetEnabled(true);
+    Object::DestroyImmediate(boxes[0]);
+    go->transform().SetPosition({0, 0, -50});
+    go->SetLayer(12);
+    EXPECT_EQ(Overlap({0, 0, -50}, {0.4f, 0.4f, 0.4f}, 1 << 12), Names{});
+    EXPECT_EQ(Overlap({10, 0, -50}, {0.4f, 0.4f, 0.4f}, 1 << 12), Names{"multi"});
+    EXPECT_EQ(Overlap({20, 0, -50}, {0.4f, 0.4f, 0.4f}, 1 << 12), Names{"multi"});
+    other->transform().SetPosition({-100, 0, 0});  // its own box only
+    EXPECT_EQ(Overlap({-100, 0, 0}, {0.4f, 0.4f, 0.4f}, -1), Names{"other"});
+    EXPECT_EQ(Overlap({20, 0, -50}, {0.4f, 0.4f, 0.4f}, -1), Names{"multi"});
+    EXPECT_EQ(Physics::colliderCount(), 3);
+}
+
 TEST_F(PhysicsTest, CentreSizeScaleAndRotationShapeTheBox) {
     BoxCollider* c = Box("wide", {0, 0, 0}, 0, {4, 1, 1});
     c->SetCenter({10, 0, 0});

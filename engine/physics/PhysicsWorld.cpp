@@ -28,9 +28,7 @@ PhysicsWorld::PhysicsWorld() : buckets_(kBuckets) { Transform::SetWatchHook(&Phy
 
 void PhysicsWorld::OnTransformStale(Transform& t) {
     PhysicsWorld& w = Get();
-    auto it = w.byObject_.find(&t.gameObject());
-    if (it == w.byObject_.end()) return;
-    for (int i : it->second) {
+    for (int i = t.watchSlot(); i >= 0; i = w.proxies_[i].nextOnObject) {
         Proxy& p = w.proxies_[i];
         if (!p.dirty) {
             p.dirty = true;
@@ -59,27 +57,37 @@ void PhysicsWorld::Add(Collider& c) {
     Proxy& p = proxies_[index];
     p = Proxy{};
     p.collider = &c;
-    p.object = &c.gameObject();
     p.order = nextOrder_++;
     c.proxy_ = index;
     c.order_ = p.order;
     ++live_;
-    byObject_[&c.gameObject()].push_back(index);
-    c.transform().AddWatcher();
+    Transform& t = c.transform();
+    p.nextOnObject = t.watchSlot();
+    if (p.nextOnObject >= 0) proxies_[p.nextOnObject].prevOnObject = index;
+    t.SetWatchSlot(index);
+    t.AddWatcher();
     Refresh(index);
+}
+
+void PhysicsWorld::Unlink(int index, Transform* transform) {
+    Proxy& p = proxies_[index];
+    if (p.prevOnObject >= 0)
+        proxies_[p.prevOnObject].nextOnObject = p.nextOnObject;
+    else if (transform)
+        transform->SetWatchSlot(p.nextOnObject);
+    if (p.nextOnObject >= 0) proxies_[p.nextOnObject].prevOnObject = p.prevOnObject;
+    p.prevOnObject = p.nextOnObject = -1;
 }
 
 void PhysicsWorld::Remove(Collider& c, bool objectAlive) {
     if (c.proxy_ < 0) return;
     int index = c.proxy_;
     Erase(index);
-    auto it = byObject_.find(proxies_[index].object);
-    if (it != byObject_.end()) {
-        std::erase(it->second, index);
-        if (it->second.empty()) byObject_.erase(it);
-    }
+    // From a destructor the transform may be gone, and with it every proxy of the object: only a
+    // live transform needs its head kept.
+    Unlink(index, objectAlive ? &c.transform() : nullptr);
     if (objectAlive) c.transform().RemoveWatcher();
-    std::erase(pending_, index);
+    // A pending entry may stay behind: Flush skips slots that are not dirty or hold nothing.
     proxies_[index] = Proxy{};
     free_.push_back(index);
     c.proxy_ = -1;
@@ -129,6 +137,7 @@ void PhysicsWorld::Refresh(int index) {
     p.min = b.min();
     p.max = b.max();
     p.exact = p.collider->boundsAreExact();
+    p.layerBit = 1 << p.collider->gameObject().layer();
     p.finite = std::isfinite(p.min.x) && std::isfinite(p.min.y) && std::isfinite(p.min.z) && std::isfinite(p.max.x) &&
                std::isfinite(p.max.y) && std::isfinite(p.max.z);
     bool finite = std::isfinite(p.min.x) && std::isfinite(p.max.x) && std::isfinite(p.min.z) && std::isfinite(p.max.z);
@@ -190,11 +199,24 @@ void PhysicsWorld::Erase(int index) {
 }
 
 bool PhysicsWorld::Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const {
-    const Collider& c = *p.collider;
-    if (!(mask & (1 << c.gameObject().layer()))) return false;
-    if (triggers == QueryTriggerInteraction::Ignore && c.isTrigger()) return false;
+    if (!(mask & p.layerBit)) return false;
+    if (triggers == QueryTriggerInteraction::Ignore && p.collider->isTrigger()) return false;
     return true;
 }
+
+namespace {
+// Hits are few per query: an insertion sort puts them in registration order without the
+// overhead of a general sort.
+template <class Hit>
+void SortByOrder(std::vector<Hit>& hits) {
+    for (size_t i = 1; i < hits.size(); ++i) {
+        Hit h = hits[i];
+        size_t j = i;
+        for (; j > 0 && hits[j - 1].order > h.order; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+}  // namespace
 
 namespace {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -244,7 +266,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
                 for (int i : buckets_[Bucket(x, z)]) test(i);
         for (int i : oversized_) test(i);
     }
-    std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+    SortByOrder(hits_);
     int n = static_cast<int>(std::min(hits_.size(), results.size()));
     for (int k = 0; k < n; ++k) results[k] = proxies_[hits_[k].proxy].collider;
     return n;

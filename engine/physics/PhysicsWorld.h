@@ -5,7 +5,6 @@
 // changed. Colliders larger than a few dozen cells sit in a separate list tested by every query.
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -41,9 +40,10 @@ public:
 private:
     struct Proxy {
         Collider* collider = nullptr;
-        const GameObject* object = nullptr;
         Vector3 min, max;
         uint64_t order = 0;
+        int layerBit = 0;                // 1 << the object's layer, cached with the bounds
+        int prevOnObject = -1, nextOnObject = -1;  // the object's proxies (head on its transform)
         int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // cell range; empty when not in the grid
         uint32_t stamp = 0;
         bool oversized = false;
@@ -62,6 +62,7 @@ private:
     void Refresh(int index);
     void Insert(int index);
     void Erase(int index);
+    void Unlink(int index, Transform* transform);
     int CellOf(float v) const;
     uint32_t Bucket(int x, int z) const;
     bool Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const;
@@ -73,7 +74,6 @@ private:
     std::vector<std::vector<int>> buckets_;
     std::vector<int> oversized_;
     std::vector<int> pending_;
-    std::unordered_map<const GameObject*, std::vector<int>> byObject_;
     std::vector<Hit> hits_;
     std::vector<RaycastHit> rayHits_;
     uint32_t stamp_ = 0;

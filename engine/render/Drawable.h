@@ -53,7 +53,8 @@ public:
     // A quad item with this component's sorting, for subclasses.
     DrawItem MakeItem(DrawKind kind) const;
 
-    // Enabled drawables on active objects, in the order they were enabled.
+    // Enabled drawables on active objects, in the order they were enabled. Valid until one is
+    // enabled or disabled (a disabled one leaves a null behind until the next call).
     static const std::vector<Drawable*>& all();
 
 protected:
@@ -69,7 +70,9 @@ private:
     int sortingOrder_ = 0;
     std::string material_;
     MaterialPropertyBlock block_;
+    void Unlist();
     bool listed_ = false;
+    uint32_t listIndex_ = 0;
 };
 
 } // namespace engine
