@@ -12,10 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr uint32_t kBuckets = 4096;  // power of two
-constexpr int kMaxCellsPerProxy = 64;
-constexpr int kMaxCellsPerQuery = 1024;
-constexpr float kMaxCellCoord = 1.0e6f;  // beyond this a box goes to the oversized list
+constexpr float kMaxCoord = 1.0e6f;  // beyond this a box goes to the oversized list
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -24,7 +21,7 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : buckets_(kBuckets) { Transform::SetWatchHook(&PhysicsWorld::OnTransformStale); }
+PhysicsWorld::PhysicsWorld() { Transform::SetWatchHook(&PhysicsWorld::OnTransformStale); }
 
 void PhysicsWorld::OnTransformStale(Transform& t) {
     PhysicsWorld& w = Get();
@@ -35,13 +32,6 @@ void PhysicsWorld::OnTransformStale(Transform& t) {
             w.pending_.push_back(i);
         }
     }
-}
-
-int PhysicsWorld::CellOf(float v) const { return static_cast<int>(std::floor(v / cellSize_)); }
-
-uint32_t PhysicsWorld::Bucket(int x, int z) const {
-    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;
-    return h & (kBuckets - 1);
 }
 
 void PhysicsWorld::Add(Collider& c) {
@@ -82,7 +72,7 @@ void PhysicsWorld::Unlink(int index, Transform* transform) {
 void PhysicsWorld::Remove(Collider& c, bool objectAlive) {
     if (c.proxy_ < 0) return;
     int index = c.proxy_;
-    Erase(index);
+    Unplace(index);
     // From a destructor the transform may be gone, and with it every proxy of the object: only a
     // live transform needs its head kept.
     Unlink(index, objectAlive ? &c.transform() : nullptr);
@@ -103,24 +93,6 @@ void PhysicsWorld::MarkDirty(Collider& c) {
     }
 }
 
-void PhysicsWorld::SetCellSize(float size) {
-    if (!(size > 0.0f) || !std::isfinite(size)) {
-        Debug::LogError("Physics grid cell size must be a positive number");
-        return;
-    }
-    cellSize_ = size;
-    for (auto& b : buckets_) b.clear();
-    oversized_.clear();
-    for (int i = 0; i < static_cast<int>(proxies_.size()); ++i) {
-        Proxy& p = proxies_[i];
-        if (!p.collider) continue;
-        p.x1 = p.z1 = -1;
-        p.x0 = p.z0 = 0;
-        p.oversized = false;
-        Insert(i);
-    }
-}
-
 void PhysicsWorld::Flush() {
     // Refresh may not add to pending_ (it reads matrices, which only clears stale flags).
     for (size_t k = 0; k < pending_.size(); ++k) {
@@ -128,6 +100,7 @@ void PhysicsWorld::Flush() {
         if (proxies_[i].collider && proxies_[i].dirty) Refresh(i);
     }
     pending_.clear();
+    if (holes_ || changed_ > 0) Reorder();
 }
 
 void PhysicsWorld::Refresh(int index) {
@@ -140,62 +113,97 @@ void PhysicsWorld::Refresh(int index) {
     p.layerBit = 1 << p.collider->gameObject().layer();
     p.finite = std::isfinite(p.min.x) && std::isfinite(p.min.y) && std::isfinite(p.min.z) && std::isfinite(p.max.x) &&
                std::isfinite(p.max.y) && std::isfinite(p.max.z);
-    bool finite = std::isfinite(p.min.x) && std::isfinite(p.max.x) && std::isfinite(p.min.z) && std::isfinite(p.max.z);
-    bool far = !finite || std::fabs(p.min.x) > kMaxCellCoord || std::fabs(p.max.x) > kMaxCellCoord ||
-               std::fabs(p.min.z) > kMaxCellCoord || std::fabs(p.max.z) > kMaxCellCoord;
-    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
-    bool oversized = far;
-    if (!far) {
-        x0 = CellOf(p.min.x);
-        x1 = CellOf(p.max.x);
-        z0 = CellOf(p.min.z);
-        z1 = CellOf(p.max.z);
-        oversized = static_cast<long>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerProxy;
-    }
-    bool inGrid = !p.oversized && p.x1 >= p.x0;
-    if (p.oversized && oversized) return;
-    if (inGrid && !oversized && x0 == p.x0 && x1 == p.x1 && z0 == p.z0 && z1 == p.z1) return;  // same cells
-    Erase(index);
-    p.oversized = oversized;
-    p.x0 = x0;
-    p.x1 = x1;
-    p.z0 = z0;
-    p.z1 = z1;
-    Insert(index);
+    Place(index);
 }
 
-void PhysicsWorld::Insert(int index) {
+// Puts a refreshed proxy where queries find it: its sorted entry, or the oversized list.
+void PhysicsWorld::Place(int index) {
     Proxy& p = proxies_[index];
-    if (p.oversized) {
-        oversized_.push_back(index);
+    bool over = !p.finite || p.max.x - p.min.x > kMaxSweepWidth || std::fabs(p.min.x) > kMaxCoord ||
+                std::fabs(p.max.x) > kMaxCoord;
+    if (over) {
+        if (p.slot >= 0) Unplace(index);
+        if (!p.oversized) {
+            p.oversized = true;
+            oversized_.push_back(index);
+        }
         return;
     }
-    for (int x = p.x0; x <= p.x1; ++x)
-        for (int z = p.z0; z <= p.z1; ++z) {
-            auto& b = buckets_[Bucket(x, z)];
-            // Two cells of one box can share a bucket; keep one entry.
-            if (std::find(b.begin(), b.end(), index) == b.end()) b.push_back(index);
-        }
-}
-
-void PhysicsWorld::Erase(int index) {
-    Proxy& p = proxies_[index];
     if (p.oversized) {
-        std::erase(oversized_, index);
         p.oversized = false;
+        std::erase(oversized_, index);
+    }
+    Entry e{p.min.x, p.max.x, p.min.y, p.max.y, p.min.z, p.max.z, p.layerBit, index};
+    maxWidth_ = std::max(maxWidth_, p.max.x - p.min.x);
+    if (p.slot < 0) {
+        p.slot = static_cast<int>(sorted_.size());
+        sorted_.push_back(e);
+        ++appended_;
+    } else {
+        sorted_[static_cast<size_t>(p.slot)] = e;
+    }
+    ++changed_;
+    lastChanged_ = index;
+}
+
+// Takes a proxy out of the queries. A sorted entry turns into a hole (no mask selects it) that
+// keeps the array in order until the next reorder closes it.
+void PhysicsWorld::Unplace(int index) {
+    Proxy& p = proxies_[index];
+    if (p.slot >= 0) {
+        Entry& e = sorted_[static_cast<size_t>(p.slot)];
+        e.layerBit = 0;
+        e.proxy = -1;
+        p.slot = -1;
+        holes_ = true;
+    }
+    if (p.oversized) {
+        p.oversized = false;
+        std::erase(oversized_, index);
+    }
+}
+
+// Moves the entry at a slot left or right until its neighbours are in order.
+void PhysicsWorld::Slide(size_t s) {
+    auto swapWith = [&](size_t t) {
+        std::swap(sorted_[s], sorted_[t]);
+        if (sorted_[s].proxy >= 0) proxies_[sorted_[s].proxy].slot = static_cast<int>(s);
+        if (sorted_[t].proxy >= 0) proxies_[sorted_[t].proxy].slot = static_cast<int>(t);
+        s = t;
+    };
+    while (s > 0 && sorted_[s - 1].minX > sorted_[s].minX) swapWith(s - 1);
+    while (s + 1 < sorted_.size() && sorted_[s + 1].minX < sorted_[s].minX) swapWith(s + 1);
+}
+
+void PhysicsWorld::Reorder() {
+    if (!holes_ && changed_ == 1) {
+        // One move (the battle: a creature steps, then searches): everything else is in order.
+        changed_ = appended_ = 0;
+        Slide(static_cast<size_t>(proxies_[lastChanged_].slot));
         return;
     }
-    for (int x = p.x0; x <= p.x1; ++x)
-        for (int z = p.z0; z <= p.z1; ++z) {
-            auto& b = buckets_[Bucket(x, z)];
-            auto it = std::find(b.begin(), b.end(), index);
-            if (it != b.end()) {
-                *it = b.back();
-                b.pop_back();
-            }
+    bool batch = appended_ > 32;  // a wave came in: its entries are in no order
+    changed_ = appended_ = 0;
+    if (holes_) {
+        std::erase_if(sorted_, [](const Entry& e) { return e.proxy < 0; });
+        holes_ = false;
+    }
+    // Otherwise mostly in order already (every creature stepped a little): an insertion sort is
+    // linear then.
+    if (batch)
+        std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
+    else
+        for (size_t i = 1; i < sorted_.size(); ++i) {
+            Entry e = sorted_[i];
+            size_t j = i;
+            for (; j > 0 && sorted_[j - 1].minX > e.minX; --j) sorted_[j] = sorted_[j - 1];
+            sorted_[j] = e;
         }
-    p.x0 = p.z0 = 0;
-    p.x1 = p.z1 = -1;
+    maxWidth_ = 0.0f;
+    for (size_t i = 0; i < sorted_.size(); ++i) {
+        proxies_[sorted_[i].proxy].slot = static_cast<int>(i);
+        maxWidth_ = std::max(maxWidth_, sorted_[i].maxX - sorted_[i].minX);
+    }
 }
 
 bool PhysicsWorld::Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const {
@@ -229,42 +237,34 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     Vector3 he(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
     Vector3 qmin = center - he, qmax = center + he;
     hits_.clear();
-    auto test = [&](int i) {
-        Proxy& p = proxies_[i];
-        if (p.stamp == stamp_) return;
-        p.stamp = stamp_;
-        if (!p.finite) return;  // a box at NaN is nowhere
-        if (p.min.x > qmax.x || p.max.x < qmin.x || p.min.y > qmax.y || p.max.y < qmin.y || p.min.z > qmax.z ||
-            p.max.z < qmin.z)
-            return;
-        if (!Accepts(p, mask, triggers)) return;
+    auto accept = [&](int i) {
+        const Proxy& p = proxies_[i];
+        if (triggers == QueryTriggerInteraction::Ignore && p.collider->isTrigger()) return;
         if (!p.exact && !p.collider->OverlapsBox(qmin, qmax)) return;
         hits_.push_back({p.order, i});
     };
-    ++stamp_;
-    if (stamp_ == 0) {  // wrapped: old stamps could collide
-        for (auto& p : proxies_) p.stamp = 0;
-        stamp_ = 1;
+    // Entries that can reach the query start at most maxWidth_ before it on x.
+    const float from = qmin.x - maxWidth_;
+    auto it = std::partition_point(sorted_.begin(), sorted_.end(), [from](const Entry& e) { return e.minX < from; });
+    // Without branches: which candidates pass is random, so the tests are combined and every
+    // candidate is written, the count advancing only for those that pass.
+    if (candidates_.size() < sorted_.size()) candidates_.resize(sorted_.size());
+    size_t found = 0;
+    for (; it != sorted_.end() && it->minX <= qmax.x; ++it) {
+        const Entry& e = *it;
+        bool pass = ((mask & e.layerBit) != 0) & (e.maxX >= qmin.x) & (e.minY <= qmax.y) & (e.maxY >= qmin.y) &
+                    (e.minZ <= qmax.z) & (e.maxZ >= qmin.z);
+        candidates_[found] = e.proxy;
+        found += pass;
     }
-    bool finite = std::isfinite(qmin.x) && std::isfinite(qmax.x) && std::isfinite(qmin.z) && std::isfinite(qmax.z);
-    long cells = 0;
-    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
-    if (finite && std::fabs(qmin.x) < kMaxCellCoord && std::fabs(qmax.x) < kMaxCellCoord &&
-        std::fabs(qmin.z) < kMaxCellCoord && std::fabs(qmax.z) < kMaxCellCoord) {
-        x0 = CellOf(qmin.x);
-        x1 = CellOf(qmax.x);
-        z0 = CellOf(qmin.z);
-        z1 = CellOf(qmax.z);
-        cells = static_cast<long>(x1 - x0 + 1) * (z1 - z0 + 1);
-    }
-    if (cells <= 0 || cells > kMaxCellsPerQuery) {
-        for (int i = 0; i < static_cast<int>(proxies_.size()); ++i)
-            if (proxies_[i].collider) test(i);
-    } else {
-        for (int x = x0; x <= x1; ++x)
-            for (int z = z0; z <= z1; ++z)
-                for (int i : buckets_[Bucket(x, z)]) test(i);
-        for (int i : oversized_) test(i);
+    for (size_t k = 0; k < found; ++k) accept(candidates_[k]);
+    for (int i : oversized_) {
+        const Proxy& p = proxies_[i];
+        if (!p.finite || !(mask & p.layerBit)) continue;  // a box at NaN is nowhere
+        if (p.min.x > qmax.x || p.max.x < qmin.x || p.min.y > qmax.y || p.max.y < qmin.y || p.min.z > qmax.z ||
+            p.max.z < qmin.z)
+            continue;
+        accept(i);
     }
     SortByOrder(hits_);
     int n = static_cast<int>(std::min(hits_.size(), results.size()));

@@ -1,8 +1,12 @@
 #pragma once
-// The one 3D collision world behind Physics: collider proxies with cached world bounds in a
-// hashed uniform grid over x and z (y is not indexed: battle boxes are tall and the lane is flat).
-// A proxy's bounds are refreshed lazily, before the next query, when its transform or shape
-// changed. Colliders larger than a few dozen cells sit in a separate list tested by every query.
+// The one 3D collision world behind Physics: collider proxies with cached world bounds (and
+// layer), kept in an array sorted by the low x of their bounds. A box query finds its first
+// candidate by binary search and scans contiguous entries from there: battle lanes are long on x,
+// so the candidates of a search are few and adjacent in memory. A proxy's bounds are refreshed
+// lazily, before the next query, when its transform, shape or layer changed; one moved entry is
+// slid back into order, several are put back by an insertion sort (they move little in a frame).
+// Boxes wider than kMaxSweepWidth, and boxes at non-finite places, sit in a separate list tested
+// by every query (they would widen every search window).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,22 +38,26 @@ public:
     int RaycastAll(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int mask,
                    QueryTriggerInteraction triggers);
 
-    float cellSize() const { return cellSize_; }
-    void SetCellSize(float size);
+    static constexpr float kMaxSweepWidth = 64.0f;
 
 private:
     struct Proxy {
         Collider* collider = nullptr;
         Vector3 min, max;
         uint64_t order = 0;
-        int layerBit = 0;                // 1 << the object's layer, cached with the bounds
+        int layerBit = 0;                          // 1 << the object's layer, cached with the bounds
         int prevOnObject = -1, nextOnObject = -1;  // the object's proxies (head on its transform)
-        int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // cell range; empty when not in the grid
-        uint32_t stamp = 0;
-        bool oversized = false;
+        int slot = -1;                             // entry in sorted_, -1 when not there
+        bool oversized = false;                    // in oversized_
         bool dirty = false;
         bool exact = false;  // bounds are the shape
         bool finite = true;  // bounds are numbers (a NaN position is nowhere)
+    };
+    // What a query reads, packed: one cache line holds two entries.
+    struct Entry {
+        float minX, maxX, minY, maxY, minZ, maxZ;
+        int layerBit;  // 0 for a removed entry (no mask selects it) until the array is compacted
+        int proxy;
     };
     struct Hit {
         uint64_t order;
@@ -60,23 +68,27 @@ private:
     static void OnTransformStale(Transform& t);
     void Flush();
     void Refresh(int index);
-    void Insert(int index);
-    void Erase(int index);
+    void Place(int index);
+    void Unplace(int index);
     void Unlink(int index, Transform* transform);
-    int CellOf(float v) const;
-    uint32_t Bucket(int x, int z) const;
+    void Slide(size_t slot);
+    void Reorder();
     bool Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const;
     void CollectRay(const Ray& ray, float maxDistance, int mask, QueryTriggerInteraction triggers);
 
-    float cellSize_ = 2.0f;
     std::vector<Proxy> proxies_;
     std::vector<int> free_;
-    std::vector<std::vector<int>> buckets_;
+    std::vector<Entry> sorted_;
+    int changed_ = 0;           // entries changed since the last reorder
+    int lastChanged_ = -1;      // the proxy of the latest one
+    int appended_ = 0;          // of them, new entries (at the end of the array)
     std::vector<int> oversized_;
     std::vector<int> pending_;
+    bool holes_ = false;
+    float maxWidth_ = 0.0f;  // widest x extent in sorted_ (an upper bound)
     std::vector<Hit> hits_;
+    std::vector<int> candidates_;
     std::vector<RaycastHit> rayHits_;
-    uint32_t stamp_ = 0;
     uint64_t nextOrder_ = 1;
     int live_ = 0;
 };

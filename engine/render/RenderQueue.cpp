@@ -58,7 +58,11 @@ struct SortKey {
 struct QueueState {
     std::vector<RenderView> views;
     std::vector<RenderView> previousViews;
-    std::vector<Rect> viewRects;  // screen pixels each view covers, for culling
+    struct Cull {
+        Rect rect;    // screen pixels the view covers
+        bool affine;  // no perspective divide
+    };
+    std::vector<Cull> viewRects;
     std::vector<RenderQueue::WorldItem> world;
     std::vector<DrawItem> overlay;
     TextStorage texts;
@@ -79,14 +83,18 @@ uint32_t Biased(int v) { return static_cast<uint32_t>(v) ^ 0x80000000u; }
 
 // Whether a world quad can touch the view's rectangle. Conservative: a corner behind the camera
 // (or a degenerate projection) keeps the item; text may overflow its box, so its box is widened.
-bool Visible(const Matrix4x4& m, const Rect& r, const DrawItem& item) {
+bool Visible(const Matrix4x4& m, bool affine, const Rect& r, const DrawItem& item) {
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (size_t k = 0; k < 4; ++k) {
         const Vector3& p = item.corners[k];
-        float w = m(3, 0) * p.x + m(3, 1) * p.y + m(3, 2) * p.z + m(3, 3);
-        if (!(w > 1e-6f)) return true;
-        float x = (m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3)) / w;
-        float y = (m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3)) / w;
+        float x = m(0, 0) * p.x + m(0, 1) * p.y + m(0, 2) * p.z + m(0, 3);
+        float y = m(1, 0) * p.x + m(1, 1) * p.y + m(1, 2) * p.z + m(1, 3);
+        if (!affine) {  // orthographic views skip the divide
+            float w = m(3, 0) * p.x + m(3, 1) * p.y + m(3, 2) * p.z + m(3, 3);
+            if (!(w > 1e-6f)) return true;
+            x /= w;
+            y /= w;
+        }
         if (std::isnan(x) || std::isnan(y)) return true;  // not provably outside
         if (k == 0) {
             x0 = x1 = x;
@@ -120,11 +128,11 @@ int RenderQueue::SetView(const RenderView& view) {
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i].camera == view.camera) {
             v[i] = view;
-            q.viewRects[i] = px;
+            q.viewRects[i] = {px, view.worldToScreen.isAffine()};
             return static_cast<int>(i);
         }
     v.push_back(view);
-    q.viewRects.push_back(px);
+    q.viewRects.push_back({px, view.worldToScreen.isAffine()});
     return static_cast<int>(v.size() - 1);
 }
 
@@ -140,7 +148,8 @@ const std::vector<RenderView>& RenderQueue::previousViews() { return Q().previou
 void RenderQueue::SubmitWorld(int view, const DrawItem& item) {
     QueueState& q = Q();
     if (view < 0 || view >= static_cast<int>(q.views.size())) return;
-    if (!Visible(q.views[static_cast<size_t>(view)].worldToScreen, q.viewRects[static_cast<size_t>(view)], item)) {
+    const auto& cull = q.viewRects[static_cast<size_t>(view)];
+    if (!Visible(q.views[static_cast<size_t>(view)].worldToScreen, cull.affine, cull.rect, item)) {
         ++q.culled;
         return;
     }
