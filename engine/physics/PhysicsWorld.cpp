@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -100,7 +101,8 @@ void PhysicsWorld::Flush() {
         if (proxies_[i].collider && proxies_[i].dirty) Refresh(i);
     }
     pending_.clear();
-    if (holes_ || changed_ > 0) Reorder();
+    for (uint32_t bits = unsorted_; bits; bits &= bits - 1) Reorder(lanes_[static_cast<size_t>(std::countr_zero(bits))]);
+    unsorted_ = 0;
 }
 
 void PhysicsWorld::Refresh(int index) {
@@ -116,13 +118,14 @@ void PhysicsWorld::Refresh(int index) {
     Place(index);
 }
 
-// Puts a refreshed proxy where queries find it: its sorted entry, or the oversized list.
+// Puts a refreshed proxy where queries find it: its layer's sorted entry, or the oversized list.
 void PhysicsWorld::Place(int index) {
     Proxy& p = proxies_[index];
     bool over = !p.finite || p.max.x - p.min.x > kMaxSweepWidth || std::fabs(p.min.x) > kMaxCoord ||
                 std::fabs(p.max.x) > kMaxCoord;
+    int layer = std::countr_zero(static_cast<uint32_t>(p.layerBit));
+    if (p.slot >= 0 && (over || p.lane != layer)) Unplace(index);
     if (over) {
-        if (p.slot >= 0) Unplace(index);
         if (!p.oversized) {
             p.oversized = true;
             oversized_.push_back(index);
@@ -133,29 +136,34 @@ void PhysicsWorld::Place(int index) {
         p.oversized = false;
         std::erase(oversized_, index);
     }
+    Lane& lane = lanes_[static_cast<size_t>(layer)];
     Entry e{p.min.x, p.max.x, p.min.y, p.max.y, p.min.z, p.max.z, p.layerBit, index};
-    maxWidth_ = std::max(maxWidth_, p.max.x - p.min.x);
+    lane.maxWidth = std::max(lane.maxWidth, p.max.x - p.min.x);
     if (p.slot < 0) {
-        p.slot = static_cast<int>(sorted_.size());
-        sorted_.push_back(e);
-        ++appended_;
+        p.lane = layer;
+        p.slot = static_cast<int>(lane.entries.size());
+        lane.entries.push_back(e);
+        ++lane.appended;
     } else {
-        sorted_[static_cast<size_t>(p.slot)] = e;
+        lane.entries[static_cast<size_t>(p.slot)] = e;
     }
-    ++changed_;
-    lastChanged_ = index;
+    ++lane.changed;
+    lane.lastChanged = index;
+    unsorted_ |= 1u << layer;
 }
 
 // Takes a proxy out of the queries. A sorted entry turns into a hole (no mask selects it) that
-// keeps the array in order until the next reorder closes it.
+// keeps its lane in order until the next reorder closes it.
 void PhysicsWorld::Unplace(int index) {
     Proxy& p = proxies_[index];
     if (p.slot >= 0) {
-        Entry& e = sorted_[static_cast<size_t>(p.slot)];
+        Lane& lane = lanes_[static_cast<size_t>(p.lane)];
+        Entry& e = lane.entries[static_cast<size_t>(p.slot)];
         e.layerBit = 0;
         e.proxy = -1;
-        p.slot = -1;
-        holes_ = true;
+        lane.holes = true;
+        unsorted_ |= 1u << p.lane;
+        p.slot = p.lane = -1;
     }
     if (p.oversized) {
         p.oversized = false;
@@ -164,45 +172,47 @@ void PhysicsWorld::Unplace(int index) {
 }
 
 // Moves the entry at a slot left or right until its neighbours are in order.
-void PhysicsWorld::Slide(size_t s) {
+void PhysicsWorld::Slide(Lane& lane, size_t s) {
+    auto& v = lane.entries;
     auto swapWith = [&](size_t t) {
-        std::swap(sorted_[s], sorted_[t]);
-        if (sorted_[s].proxy >= 0) proxies_[sorted_[s].proxy].slot = static_cast<int>(s);
-        if (sorted_[t].proxy >= 0) proxies_[sorted_[t].proxy].slot = static_cast<int>(t);
+        std::swap(v[s], v[t]);
+        if (v[s].proxy >= 0) proxies_[v[s].proxy].slot = static_cast<int>(s);
+        if (v[t].proxy >= 0) proxies_[v[t].proxy].slot = static_cast<int>(t);
         s = t;
     };
-    while (s > 0 && sorted_[s - 1].minX > sorted_[s].minX) swapWith(s - 1);
-    while (s + 1 < sorted_.size() && sorted_[s + 1].minX < sorted_[s].minX) swapWith(s + 1);
+    while (s > 0 && v[s - 1].minX > v[s].minX) swapWith(s - 1);
+    while (s + 1 < v.size() && v[s + 1].minX < v[s].minX) swapWith(s + 1);
 }
 
-void PhysicsWorld::Reorder() {
-    if (!holes_ && changed_ == 1) {
+void PhysicsWorld::Reorder(Lane& lane) {
+    auto& v = lane.entries;
+    if (!lane.holes && lane.changed == 1) {
         // One move (the battle: a creature steps, then searches): everything else is in order.
-        changed_ = appended_ = 0;
-        Slide(static_cast<size_t>(proxies_[lastChanged_].slot));
+        lane.changed = lane.appended = 0;
+        Slide(lane, static_cast<size_t>(proxies_[lane.lastChanged].slot));
         return;
     }
-    bool batch = appended_ > 32;  // a wave came in: its entries are in no order
-    changed_ = appended_ = 0;
-    if (holes_) {
-        std::erase_if(sorted_, [](const Entry& e) { return e.proxy < 0; });
-        holes_ = false;
+    bool batch = lane.appended > 32;  // a wave came in: its entries are in no order
+    lane.changed = lane.appended = 0;
+    if (lane.holes) {
+        std::erase_if(v, [](const Entry& e) { return e.proxy < 0; });
+        lane.holes = false;
     }
     // Otherwise mostly in order already (every creature stepped a little): an insertion sort is
     // linear then.
     if (batch)
-        std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
+        std::sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
     else
-        for (size_t i = 1; i < sorted_.size(); ++i) {
-            Entry e = sorted_[i];
+        for (size_t i = 1; i < v.size(); ++i) {
+            Entry e = v[i];
             size_t j = i;
-            for (; j > 0 && sorted_[j - 1].minX > e.minX; --j) sorted_[j] = sorted_[j - 1];
-            sorted_[j] = e;
+            for (; j > 0 && v[j - 1].minX > e.minX; --j) v[j] = v[j - 1];
+            v[j] = e;
         }
-    maxWidth_ = 0.0f;
-    for (size_t i = 0; i < sorted_.size(); ++i) {
-        proxies_[sorted_[i].proxy].slot = static_cast<int>(i);
-        maxWidth_ = std::max(maxWidth_, sorted_[i].maxX - sorted_[i].minX);
+    lane.maxWidth = 0.0f;
+    for (size_t i = 0; i < v.size(); ++i) {
+        proxies_[v[i].proxy].slot = static_cast<int>(i);
+        lane.maxWidth = std::max(lane.maxWidth, v[i].maxX - v[i].minX);
     }
 }
 
@@ -243,19 +253,24 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
         if (!p.exact && !p.collider->OverlapsBox(qmin, qmax)) return;
         hits_.push_back({p.order, i});
     };
-    // Entries that can reach the query start at most maxWidth_ before it on x.
-    const float from = qmin.x - maxWidth_;
-    auto it = std::partition_point(sorted_.begin(), sorted_.end(), [from](const Entry& e) { return e.minX < from; });
     // Without branches: which candidates pass is random, so the tests are combined and every
     // candidate is written, the count advancing only for those that pass.
-    if (candidates_.size() < sorted_.size()) candidates_.resize(sorted_.size());
     size_t found = 0;
-    for (; it != sorted_.end() && it->minX <= qmax.x; ++it) {
-        const Entry& e = *it;
-        bool pass = ((mask & e.layerBit) != 0) & (e.maxX >= qmin.x) & (e.minY <= qmax.y) & (e.maxY >= qmin.y) &
-                    (e.minZ <= qmax.z) & (e.maxZ >= qmin.z);
-        candidates_[found] = e.proxy;
-        found += pass;
+    for (uint32_t bits = static_cast<uint32_t>(mask); bits; bits &= bits - 1) {
+        const Lane& lane = lanes_[static_cast<size_t>(std::countr_zero(bits))];
+        const auto& v = lane.entries;
+        if (v.empty()) continue;
+        if (candidates_.size() < found + v.size()) candidates_.resize(found + v.size());
+        // Entries that can reach the query start at most the lane's widest box before it on x.
+        const float from = qmin.x - lane.maxWidth;
+        auto it = std::partition_point(v.begin(), v.end(), [from](const Entry& e) { return e.minX < from; });
+        for (; it != v.end() && it->minX <= qmax.x; ++it) {
+            const Entry& e = *it;
+            bool pass = (e.layerBit != 0) & (e.maxX >= qmin.x) & (e.minY <= qmax.y) & (e.maxY >= qmin.y) &
+                        (e.minZ <= qmax.z) & (e.maxZ >= qmin.z);
+            candidates_[found] = e.proxy;
+            found += pass;
+        }
     }
     for (size_t k = 0; k < found; ++k) accept(candidates_[k]);
     for (int i : oversized_) {

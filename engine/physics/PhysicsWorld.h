@@ -1,12 +1,14 @@
 #pragma once
 // The one 3D collision world behind Physics: collider proxies with cached world bounds (and
-// layer), kept in an array sorted by the low x of their bounds. A box query finds its first
-// candidate by binary search and scans contiguous entries from there: battle lanes are long on x,
-// so the candidates of a search are few and adjacent in memory. A proxy's bounds are refreshed
+// layer), kept per layer in an array sorted by the low x of their bounds. A box query visits the
+// layers of its mask, finds its first candidate in each by binary search and scans contiguous
+// entries from there: battle lanes are long on x and searches name the other side's layer, so the
+// candidates of a search are few and adjacent in memory. A proxy's bounds are refreshed
 // lazily, before the next query, when its transform, shape or layer changed; one moved entry is
 // slid back into order, several are put back by an insertion sort (they move little in a frame).
 // Boxes wider than kMaxSweepWidth, and boxes at non-finite places, sit in a separate list tested
 // by every query (they would widen every search window).
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,7 +49,7 @@ private:
         uint64_t order = 0;
         int layerBit = 0;                          // 1 << the object's layer, cached with the bounds
         int prevOnObject = -1, nextOnObject = -1;  // the object's proxies (head on its transform)
-        int slot = -1;                             // entry in sorted_, -1 when not there
+        int lane = -1, slot = -1;                  // entry in lanes_[lane], -1 when not there
         bool oversized = false;                    // in oversized_
         bool dirty = false;
         bool exact = false;  // bounds are the shape
@@ -71,21 +73,26 @@ private:
     void Place(int index);
     void Unplace(int index);
     void Unlink(int index, Transform* transform);
-    void Slide(size_t slot);
-    void Reorder();
+    struct Lane;
+    void Slide(Lane& lane, size_t slot);
+    void Reorder(Lane& lane);
     bool Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const;
     void CollectRay(const Ray& ray, float maxDistance, int mask, QueryTriggerInteraction triggers);
 
     std::vector<Proxy> proxies_;
     std::vector<int> free_;
-    std::vector<Entry> sorted_;
-    int changed_ = 0;           // entries changed since the last reorder
-    int lastChanged_ = -1;      // the proxy of the latest one
-    int appended_ = 0;          // of them, new entries (at the end of the array)
+    struct Lane {
+        std::vector<Entry> entries;  // by minX
+        int changed = 0;             // entries changed since the last reorder
+        int lastChanged = -1;        // the proxy of the latest one
+        int appended = 0;            // of them, new entries (at the end of the array)
+        bool holes = false;
+        float maxWidth = 0.0f;  // widest x extent in entries (an upper bound)
+    };
+    std::array<Lane, 32> lanes_;  // one per layer
+    uint32_t unsorted_ = 0;       // lanes to reorder before the next query
     std::vector<int> oversized_;
     std::vector<int> pending_;
-    bool holes_ = false;
-    float maxWidth_ = 0.0f;  // widest x extent in sorted_ (an upper bound)
     std::vector<Hit> hits_;
     std::vector<int> candidates_;
     std::vector<RaycastHit> rayHits_;
