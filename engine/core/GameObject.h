@@ -103,6 +103,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool rooted_ = false;      // listed in its scene's roots
     bool unrooted_ = false;    // destroyed root whose entry the destroy sweep drops at its end
     uint32_t sceneIndex_ = 0;  // slot in the scene table
     Transform* transform_ = nullptr;

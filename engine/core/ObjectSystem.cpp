@@ -157,6 +157,8 @@ uint32_t ObjectSystem::TargetScene() {
 
 void ObjectSystem::RemoveRoot(GameObject* go) {
     auto& v = Scenes();
+    if (!go->rooted_) return;  // a child (a new child is parented without a search)
+    go->rooted_ = false;
     if (go->sceneIndex_ >= v.size()) return;
     if (sweeping_ && go->IsDestroying()) {
         // A wave destroyed in one frame: one pass at the sweep's end keeps the sibling order
@@ -172,6 +174,7 @@ void ObjectSystem::RemoveRoot(GameObject* go) {
 
 void ObjectSystem::AddRoot(GameObject* go, uint32_t sceneIndex, int siblingIndex) {
     SetSceneRecursive(go, sceneIndex);
+    go->rooted_ = true;
     auto& roots = Scenes()[sceneIndex].roots;
     if (siblingIndex < 0 || siblingIndex >= static_cast<int>(roots.size()))
         roots.push_back(go);

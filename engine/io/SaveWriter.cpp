@@ -1,5 +1,6 @@
 #include "engine/io/SaveWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -93,8 +94,11 @@ private:
     std::thread thread_;  // last: starts once the rest is ready
 };
 
+std::atomic<bool> g_started{false};
+
 Worker& W() {
     static Worker worker;  // joined at exit, after its queue is written
+    g_started.store(true, std::memory_order_release);
     return worker;
 }
 
@@ -123,11 +127,16 @@ void SaveWriter::Write(std::filesystem::path file, std::string bytes, bool keepB
     W().Put({std::move(file), std::move(bytes), keepBackup});
 }
 
+// Nothing was ever queued: no worker to wait for (and none is started for it).
 bool SaveWriter::Flush() {
+    if (!g_started.load(std::memory_order_acquire)) return true;
     if (W().forked()) return !std::exchange(g_forkedFailure, false);
     return W().Flush();
 }
 
-int SaveWriter::pending() { return W().forked() ? 0 : W().pending(); }
+int SaveWriter::pending() {
+    if (!g_started.load(std::memory_order_acquire)) return 0;
+    return W().forked() ? 0 : W().pending();
+}
 
 }  // namespace engine

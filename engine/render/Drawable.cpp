@@ -13,7 +13,7 @@ namespace {
 // pass the next time the list is read.
 struct DrawableList {
     std::vector<Drawable*> items;
-    bool holes = false;
+    size_t holes = 0;
 };
 DrawableList& List() {
     static auto* list = new DrawableList();  // outlives every drawable, even at exit
@@ -31,6 +31,8 @@ void Drawable::OnEnable() {
     if (listed_) return;
     listed_ = true;
     DrawableList& l = List();
+    // Headless runs never read the list: close the holes here too before they outnumber it.
+    if (l.holes > 64 && l.holes * 2 > l.items.size()) CompactList();
     listIndex_ = static_cast<uint32_t>(l.items.size());
     l.items.push_back(this);
 }
@@ -43,23 +45,26 @@ void Drawable::Unlist() {
     DrawableList& l = List();
     if (listIndex_ < l.items.size() && l.items[listIndex_] == this) {
         l.items[listIndex_] = nullptr;
-        l.holes = true;
+        ++l.holes;
     }
 }
 
 const std::vector<Drawable*>& Drawable::all() {
     DrawableList& l = List();
-    if (l.holes) {
-        l.holes = false;
-        size_t w = 0;
-        for (Drawable* d : l.items)
-            if (d) {
-                d->listIndex_ = static_cast<uint32_t>(w);
-                l.items[w++] = d;
-            }
-        l.items.resize(w);
-    }
+    if (l.holes) CompactList();
     return l.items;
+}
+
+void Drawable::CompactList() {
+    DrawableList& l = List();
+    l.holes = 0;
+    size_t w = 0;
+    for (Drawable* d : l.items)
+        if (d) {
+            d->listIndex_ = static_cast<uint32_t>(w);
+            l.items[w++] = d;
+        }
+    l.items.resize(w);
 }
 
 DrawItem Drawable::MakeItem(DrawKind kind) const {

@@ -71,6 +71,7 @@ private:
     std::string material_;
     MaterialPropertyBlock block_;
     void Unlist();
+    static void CompactList();
     bool listed_ = false;
     uint32_t listIndex_ = 0;
 };
