@@ -4,6 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/pool/GameObjectPool.h"
 #include "framework/pool/ResourcesBuilder.h"
@@ -13,15 +15,31 @@
 
 namespace {
 
+// A pooled copy as the battle has them: a sprite, a collider and a child sprite, switched on when
+// handed out and off when given back.
 void BM_PoolSpawnRecycle(benchmark::State& state) {
     engine::Application::Shutdown();
     engine::GameObject* tpl = engine::GameObject::Create("Coin");
+    tpl->AddComponent<engine::SpriteRenderer>()->SetSprite("Battle/Drop/gold_coin_pile");
+    tpl->AddComponent<engine::BoxCollider>();
+    engine::GameObject::Create("Glow", &tpl->transform())
+        ->AddComponent<engine::SpriteRenderer>()
+        ->SetSprite("Battle/Drop/gold_coin_glow");
+    tpl->SetActive(false);
     GameObjectPool pool;
     pool.CreatePool(tpl, 4);
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* g = pool.Spawn();
+        g->SetActive(true);
+        g->SetActive(false);
+        pool.Recycle(g);
+    }
     const long before = benchsupport::Allocations();
     for (auto _ : state) {
         engine::GameObject* g = pool.Spawn();
+        g->SetActive(true);
         benchmark::DoNotOptimize(g);
+        g->SetActive(false);
         pool.Recycle(g);
     }
     benchsupport::ReportAllocationsPerIteration(state, before);

@@ -161,6 +161,7 @@ PlayerData& LateGamePlayer(int scale) {
     return p;
 }
 
+// The whole save, until the file is on disk (written and synced twice, file and folder).
 void BM_SaveAllData(benchmark::State& state) {
     PlayerData& p = LateGamePlayer(static_cast<int>(state.range(0)));
     state.counters["keys"] = static_cast<double>(p.ES3File().Size());
@@ -168,11 +169,28 @@ void BM_SaveAllData(benchmark::State& state) {
     for (auto _ : state) {
         p.SetLastOnlineTime(852123456 + ++tick); // as the autosave sees it: one value changed
         benchmark::DoNotOptimize(p.SaveAllData());
+        benchmark::DoNotOptimize(PlayerData::WaitForSaves());
     }
     auto path = p.ES3Setting().FullPath();
     state.counters["bytes"] = path ? static_cast<double>(fs::file_size(*path)) : 0;
 }
 BENCHMARK(BM_SaveAllData)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What the frame pays for an autosave: the call, with the previous save already on disk (it
+// comes every 3 seconds). The wait for the worker is outside the timing.
+void BM_SaveAllDataFrameCost(benchmark::State& state) {
+    PlayerData& p = LateGamePlayer(static_cast<int>(state.range(0)));
+    state.counters["keys"] = static_cast<double>(p.ES3File().Size());
+    int tick = 0;
+    for (auto _ : state) {
+        p.SetLastOnlineTime(852123456 + ++tick);
+        benchmark::DoNotOptimize(p.SaveAllData());
+        state.PauseTiming();
+        PlayerData::WaitForSaves();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveAllDataFrameCost)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The in-memory half of a save: the file's text, without touching the disk.
 void BM_SerializeSave(benchmark::State& state) {

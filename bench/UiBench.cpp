@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 
@@ -56,7 +57,9 @@ void BM_UiFrame500Widgets(benchmark::State& state) {
     // Settle once (layout, first placement).
     UiSystem::UpdateLayout();
     int frame = 0;
+    long before = 0;
     for (auto _ : state) {
+        if (frame == 2) before = benchsupport::Allocations();  // the press and first move are set up
         // A finger held down and moving over the list, so routing hit-tests every frame.
         if (frame == 0) {
             Input::QueueMouseMove({270, 500});
@@ -74,6 +77,9 @@ void BM_UiFrame500Widgets(benchmark::State& state) {
         benchmark::DoNotOptimize(RenderQueue::overlayItems().size());
         RenderQueue::Clear();
     }
+    if (state.iterations() > 2)
+        state.counters["allocs_per_iter"] = static_cast<double>(benchsupport::Allocations() - before) /
+                                            static_cast<double>(state.iterations() - 2);
     state.counters["graphics"] = UiSystem::collectedGraphicCount();
     Application::Shutdown();
 }
@@ -87,11 +93,15 @@ void BM_UiHeadlessIdleFrame500Widgets(benchmark::State& state) {
     EventSystem::Reset();
     BuildCanvas();
     UiSystem::UpdateLayout();
+    EventSystem::Process();
+    UiSystem::UpdateLayout();
+    long before = benchsupport::Allocations();
     for (auto _ : state) {
         EventSystem::Process();
         UiSystem::UpdateLayout();
         benchmark::DoNotOptimize(Renderer::frameWanted());
     }
+    benchsupport::ReportAllocationsPerIteration(state, before);
     Application::Shutdown();
 }
 BENCHMARK(BM_UiHeadlessIdleFrame500Widgets)->Unit(benchmark::kMicrosecond);

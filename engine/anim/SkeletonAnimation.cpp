@@ -79,6 +79,20 @@ std::string SkeletonHost<Base>::spritePath() const {
     return anim.empty() ? base : base + "/" + anim;
 }
 
+template <class Base>
+SpritePath SkeletonHost<Base>::drawSprite() const {
+    const std::string& base = data_ ? data_->name : dataPath_;
+    auto e = state_.GetCurrent(0);
+    static const std::string none;
+    const std::string& anim = e ? e->animationName() : none;
+    if (drawSprite_.empty() || base != drawBase_ || anim != drawAnim_) {
+        drawBase_ = base;
+        drawAnim_ = anim;
+        drawSprite_ = SpritePath(spritePath());
+    }
+    return drawSprite_;
+}
+
 template class SkeletonHost<Drawable>;
 template class SkeletonHost<Graphic>;
 
@@ -86,17 +100,17 @@ void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
     const Matrix4x4& m = transform().localToWorldMatrix();
     float hx = 0.5f * scaleX(), h = scaleY();
     DrawItem item = MakeItem(DrawKind::Sprite);
-    item.sprite = spritePath();
+    item.sprite = drawSprite();
     item.corners = {m.MultiplyPoint3x4({-hx, 0, 0}), m.MultiplyPoint3x4({hx, 0, 0}), m.MultiplyPoint3x4({hx, h, 0}),
                     m.MultiplyPoint3x4({-hx, h, 0})};
     item.color = Lit(color_);
-    out.push_back(std::move(item));
+    out.push_back(item);
 }
 
 void SkeletonGraphic::Populate(const GraphicDraw& draw, std::vector<DrawItem>& out) const {
     DrawItem item = BaseItem(draw);
-    item.sprite = spritePath();
-    out.push_back(std::move(item));
+    item.sprite = drawSprite();
+    out.push_back(item);
 }
 
 } // namespace engine

@@ -61,6 +61,8 @@ public:
     void Advance(float deltaTime);
     // What the back-end draws: a placeholder named after the skeleton and its current animation.
     std::string spritePath() const;
+    // The same, interned; rebuilt only when the skeleton or the animation changed.
+    SpritePath drawSprite() const;
 
 protected:
     SkeletonHost() = default;
@@ -73,6 +75,8 @@ private:
     std::string dataPath_;
     std::shared_ptr<const SkeletonData> data_;
     AnimationState state_;
+    mutable std::string drawBase_, drawAnim_;
+    mutable SpritePath drawSprite_;
     std::string startingAnimation_;
     std::string skin_ = "default";
     bool loop_ = false;

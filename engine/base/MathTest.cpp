@@ -6,6 +6,7 @@
 #include "engine/base/Mathf.h"
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Quaternion.h"
+#include "engine/base/Random.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
@@ -86,6 +87,25 @@ TEST(MathTest, MatrixRoundTrip) {
     EXPECT_TRUE((m * m.inverse()).GetColumn(0) == Vector4(1, 0, 0, 0));
     EXPECT_TRUE(Matrix4x4::Scale({0, 1, 1}).inverse() == Matrix4x4::zero);  // singular
     EXPECT_FLOAT_EQ(Matrix4x4::Scale({2, 3, 4}).determinant(), 24.0f);
+}
+
+// Parented SetPosition relies on the affine inverse giving the general inverse's very numbers
+// (runs replay bit for bit), and its refusals.
+TEST(MathTest, AffineInverseMatchesTheGeneralOne) {
+    Random rng(5);
+    for (int i = 0; i < 200; ++i) {
+        Matrix4x4 m = Matrix4x4::TRS({rng.Range(-50.0f, 50.0f), rng.Range(-50.0f, 50.0f), rng.Range(-5.0f, 5.0f)},
+                                     Quaternion::Euler(rng.Range(-180.0f, 180.0f), rng.Range(-180.0f, 180.0f),
+                                                       rng.Range(-180.0f, 180.0f)),
+                                     {rng.Range(0.1f, 3.0f), rng.Range(-3.0f, -0.1f), rng.Range(0.1f, 3.0f)});
+        if (i % 3 == 0) m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 0, 30), {2, 2, 1}) * m;
+        ASSERT_TRUE(m.isAffine());
+        Matrix4x4 a = m.inverse(), b = m.inverseAffine();
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(a.m[k] + 0.0f, b.m[k] + 0.0f) << "entry " << k << " of case " << i;
+    }
+    EXPECT_TRUE(Matrix4x4::Scale({0, 1, 1}).inverseAffine() == Matrix4x4::zero);
+    EXPECT_TRUE(Matrix4x4::Translate({Mathf::Infinity, 0, 0}).inverseAffine() == Matrix4x4::zero);
+    EXPECT_FALSE(Matrix4x4::Perspective(60, 1, 0.3f, 100).isAffine());
 }
 
 TEST(MathTest, RectBoundsColor) {

@@ -105,13 +105,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     return {r.x * inv, r.y * inv, r.z * inv};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-    const Matrix4x4& a = *this;
-    return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
-            a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
-            a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
-}
-
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
     const Matrix4x4& a = *this;
     return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
@@ -157,6 +150,36 @@ Matrix4x4 Matrix4x4::inverse() const {
     o[9] = (a[1] * b08 - a[0] * b10 - a[3] * b06) * inv;
     o[10] = (a[12] * b04 - a[13] * b02 + a[15] * b00) * inv;
     o[11] = (a[9] * b02 - a[8] * b04 - a[11] * b00) * inv;
+    o[12] = (a[5] * b07 - a[4] * b09 - a[6] * b06) * inv;
+    o[13] = (a[0] * b09 - a[1] * b07 + a[2] * b06) * inv;
+    o[14] = (a[13] * b01 - a[12] * b03 - a[14] * b00) * inv;
+    o[15] = (a[8] * b03 - a[9] * b01 + a[10] * b00) * inv;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::inverseAffine() const {
+    const float* a = m;
+    // The general inverse would see a non-finite translation through its zero terms.
+    if (!std::isfinite(a[12]) || !std::isfinite(a[13]) || !std::isfinite(a[14])) return zero;
+    float b00 = a[0] * a[5] - a[1] * a[4], b01 = a[0] * a[6] - a[2] * a[4], b03 = a[1] * a[6] - a[2] * a[5];
+    float b06 = a[8] * a[13] - a[9] * a[12], b07 = a[8] * a[14] - a[10] * a[12], b09 = a[9] * a[14] - a[10] * a[13];
+    float det = b00 * a[10] - b01 * a[9] + b03 * a[8];
+    if (det == 0.0f || !std::isfinite(det)) return zero;
+    float inv = 1.0f / det;
+    Matrix4x4 r;
+    float* o = r.m;
+    o[0] = (a[5] * a[10] - a[6] * a[9]) * inv;
+    o[1] = (a[2] * a[9] - a[1] * a[10]) * inv;
+    o[2] = b03 * inv;
+    o[3] = 0.0f;
+    o[4] = (a[6] * a[8] - a[4] * a[10]) * inv;
+    o[5] = (a[0] * a[10] - a[2] * a[8]) * inv;
+    o[6] = -b01 * inv;
+    o[7] = 0.0f;
+    o[8] = (a[4] * a[9] - a[5] * a[8]) * inv;
+    o[9] = (a[1] * a[8] - a[0] * a[9]) * inv;
+    o[10] = b00 * inv;
+    o[11] = 0.0f;
     o[12] = (a[5] * b07 - a[4] * b09 - a[6] * b06) * inv;
     o[13] = (a[0] * b09 - a[1] * b07 + a[2] * b06) * inv;
     o[14] = (a[13] * b01 - a[12] * b03 - a[14] * b00) * inv;

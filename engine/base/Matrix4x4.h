@@ -29,6 +29,10 @@ struct Matrix4x4 {
 
     // General inverse; a singular matrix gives zero.
     Matrix4x4 inverse() const;
+    // The same for a matrix whose bottom row is (0, 0, 0, 1) (every TRS product): the general
+    // formula without its zero terms, so the same numbers for a third of the work.
+    Matrix4x4 inverseAffine() const;
+    bool isAffine() const { return m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f; }
     Matrix4x4 transpose() const;
     float determinant() const;
     bool isIdentity() const;
@@ -38,7 +42,13 @@ struct Matrix4x4 {
     // Full projective transform (divides by w).
     Vector3 MultiplyPoint(Vector3 p) const;
     // Affine transform (ignores the projective row), the fast path for TRS matrices.
-    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    // Inline: every drawn quad and every moved box goes through it.
+    Vector3 MultiplyPoint3x4(Vector3 p) const {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+                a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+                a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     bool operator==(const Matrix4x4& o) const;
 };

@@ -211,6 +211,17 @@ void Application::SetPaused(bool paused) {
     if (L().paused == paused) return;
     L().paused = paused;
     ObjectSystem::BroadcastPause(paused);
+    onPause().Invoke(paused);
+}
+
+Event<bool>& Application::onPause() {
+    static auto* e = new Event<bool>();  // listeners may be added during static initialisation
+    return *e;
+}
+
+Event<>& Application::onQuit() {
+    static auto* e = new Event<>();
+    return *e;
 }
 
 void Application::SetFocused(bool focused) {
@@ -249,6 +260,7 @@ void Application::Shutdown() {
         return;
     }
     ObjectSystem::BroadcastQuit();
+    onQuit().Invoke();
     detail::ResetSceneOperations();
     RoutineScheduler::Clear();
     ObjectSystem::DestroyAll();

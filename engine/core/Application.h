@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class FramePhase { BeginFrame, FixedUpdate, PreUpdate, PostUpdate, PostLateUpdate, Render, EndOfFrame };
@@ -51,6 +53,10 @@ public:
     static void SetPaused(bool paused);
     static bool isFocused();
     static void SetFocused(bool focused);
+    // Raised after the behaviours heard of a pause change, and after OnApplicationQuit (Shutdown):
+    // modules that finish work there (the save writer) listen.
+    static Event<bool>& onPause();
+    static Event<>& onQuit();
 
     // Callbacks at a phase of every frame, ordered by `order` then registration. Returns an id.
     static int AddHook(FramePhase phase, std::function<void()> fn, int order = 0);

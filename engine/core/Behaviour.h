@@ -10,6 +10,9 @@
 //   OnDestroy when destroyed, if it was ever awake
 // OnApplicationPause/OnApplicationFocus/OnApplicationQuit go to every active and enabled one.
 // An exception out of any callback is logged with the object's name and the frame goes on.
+// The per-frame lists hold only behaviours whose class overrides that callback: the empty
+// defaults below note that they ran, and the loop drops the behaviour from that list (so an
+// override never calls Behaviour::FixedUpdate/Update/LateUpdate itself).
 #include <functional>
 #include <vector>
 
@@ -40,9 +43,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { notOverridden_ |= kFixedUpdate; }
+    virtual void Update() { notOverridden_ |= kUpdate; }
+    virtual void LateUpdate() { notOverridden_ |= kLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -58,7 +61,10 @@ private:
     bool running_ = false;      // OnEnable called, OnDisable not yet
     bool startQueued_ = false;
     bool updatable_ = false;    // running_ && started_ && not destroying: the hot-loop test
-    uint32_t listIndex_ = 0;    // slot in the update list
+    static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
+    uint8_t notOverridden_ = 0;  // per-frame callbacks found not overridden
+    uint32_t listIndex_ = 0;     // slot in the list of all behaviours
+    uint32_t frameSlots_[3] = {};  // slots in the FixedUpdate, Update and LateUpdate lists
     std::vector<detail::RoutineRecord*> routines_;
 };
 

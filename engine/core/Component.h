@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -63,6 +64,7 @@ private:
     friend class ObjectSystem;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     GameObject* gameObject_ = nullptr;
+    Behaviour* behaviour_ = nullptr;  // this, when it is a Behaviour (set on attach)
     Cloner cloner_ = nullptr;
 };
 

@@ -23,7 +23,9 @@ void GameObject::SetLayer(int layer) {
         Debug::LogError("A layer must be 0..31 (got " + std::to_string(layer) + " for '" + name_ + "')");
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    transform_->NotifyWatchers();
 }
 
 void GameObject::SetActive(bool value) { ObjectSystem::SetActive(this, value); }

@@ -103,6 +103,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool rooted_ = false;      // listed in its scene's roots
+    bool unrooted_ = false;    // destroyed root whose entry the destroy sweep drops at its end
     uint32_t sceneIndex_ = 0;  // slot in the scene table
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
@@ -163,9 +165,18 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    CollectInChildren(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    // The first match ends the walk; no list is built for one result.
+    T* found = nullptr;
+    VisitTree(includeInactive, &found, [](void* p, const GameObject& g) {
+        for (const auto& comp : g.components_)
+            if (!comp->IsDestroying())
+                if (T* t = dynamic_cast<T*>(comp.get())) {
+                    *static_cast<T**>(p) = t;
+                    return false;
+                }
+        return true;
+    });
+    return found;
 }
 
 template <class T>

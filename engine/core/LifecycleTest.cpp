@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 using namespace engine;
@@ -236,6 +237,79 @@ TEST_F(LifecycleTest, UpdateOrderIsCreationOrderAcrossObjects) {
     ra->logUpdates = rb->logUpdates = true;
     Frames(1);
     EXPECT_LT(IndexOf("A.Update"), IndexOf("B.Update"));
+}
+
+// Logs LateUpdate only: it is in the LateUpdate list and not in the Update one.
+class LateOnly : public Behaviour {
+protected:
+    void LateUpdate() override { g_log.push_back(name() + ".LateUpdate"); }
+};
+
+class Silent : public Behaviour {};
+
+// The per-frame lists drop behaviours that override nothing and leave holes for the destroyed:
+// whatever is dropped or removed, the others run in creation order, every frame.
+TEST_F(LifecycleTest, FrameListsKeepCreationOrderThroughRemovals) {
+    std::vector<Ref<GameObject>> objs;
+    for (const char* n : {"A", "B", "C", "D", "E"}) {
+        GameObject* go = GameObject::Create(n);
+        go->AddComponent<Silent>();
+        if (std::string(n) == "C")
+            go->AddComponent<LateOnly>();
+        else
+            go->AddComponent<Recorder>();
+        objs.emplace_back(go);
+    }
+    Frames(2);
+    Object::Destroy(objs[1]);  // B
+    objs[3]->SetActive(false);  // D
+    Frames(1);
+    GameObject::Create("F")->AddComponent<Recorder>();
+    objs[3]->SetActive(true);
+    g_log.clear();
+    Frames(2);
+    std::vector<std::string> updates, lates;
+    for (auto& e : g_log) {
+        if (e.ends_with(".Update")) updates.push_back(e);
+        if (e.ends_with(".LateUpdate")) lates.push_back(e);
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"A.Update", "D.Update", "E.Update", "F.Update", "A.Update",
+                                                 "D.Update", "E.Update", "F.Update"}));
+    EXPECT_EQ(lates, (std::vector<std::string>{"A.LateUpdate", "C.LateUpdate", "D.LateUpdate", "E.LateUpdate",
+                                               "F.LateUpdate", "A.LateUpdate", "C.LateUpdate", "D.LateUpdate",
+                                               "E.LateUpdate", "F.LateUpdate"}));
+}
+
+// A wave destroyed in one frame leaves the other roots in their sibling order, also when an
+// OnDestroy of the wave destroys more roots or asks for sibling indices meanwhile.
+class DestroysAnother : public Behaviour {
+public:
+    Ref<GameObject> other;
+    static inline int seenRoots = -1;
+
+protected:
+    void OnDestroy() override {
+        seenRoots = gameObject().scene().rootCount();
+        if (GameObject* o = other.Get()) Object::DestroyImmediate(o);
+    }
+};
+
+TEST_F(LifecycleTest, WaveDestroyKeepsRootSiblingOrder) {
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 10; ++i) roots.push_back(GameObject::Create("R" + std::to_string(i)));
+    auto* chain = roots[2]->AddComponent<DestroysAnother>();
+    chain->other = roots[8];
+    for (int i : {2, 5, 7}) Object::Destroy(roots[static_cast<size_t>(i)]);
+    Scene scene = roots[0]->scene();
+    Frames(1);
+    std::vector<std::string> names;
+    for (GameObject* g : scene.GetRootGameObjects()) names.push_back(g->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"R0", "R1", "R3", "R4", "R6", "R9"}));
+    EXPECT_EQ(scene.rootCount(), 6);
+    EXPECT_EQ(DestroysAnother::seenRoots, 7);  // the wave is gone from the count at once
+    EXPECT_EQ(roots[9]->transform().GetSiblingIndex(), 5);
+    roots[9]->transform().SetSiblingIndex(0);
+    EXPECT_EQ(scene.GetRootGameObjects().front()->name(), "R9");
 }
 
 TEST_F(LifecycleTest, PauseAndFocusReachActiveBehaviours) {

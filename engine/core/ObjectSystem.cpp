@@ -6,6 +6,8 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Time.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/base/Time.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -81,11 +83,11 @@ ObjectSystem::Dispatch::~Dispatch() {
 }
 
 void ObjectSystem::FlushGraveyard() {
-    // Destructors may not run callbacks, but be safe against re-entry.
+    // Destructors may not run callbacks, but be safe against re-entry. Both lists keep their
+    // capacity.
     while (!graveyard_.empty()) {
-        auto dead = std::move(graveyard_);
-        graveyard_.clear();
-        dead.clear();
+        burying_.swap(graveyard_);
+        burying_.clear();
     }
 }
 
@@ -156,7 +158,16 @@ uint32_t ObjectSystem::TargetScene() {
 
 void ObjectSystem::RemoveRoot(GameObject* go) {
     auto& v = Scenes();
+    if (!go->rooted_) return;  // a child (a new child is parented without a search)
+    go->rooted_ = false;
     if (go->sceneIndex_ >= v.size()) return;
+    if (sweeping_ && go->IsDestroying()) {
+        // A wave destroyed in one frame: one pass at the sweep's end keeps the sibling order
+        // without a search and an erase per root. Readers skip destroying objects meanwhile.
+        go->unrooted_ = true;
+        v[go->sceneIndex_].rootHoles = true;
+        return;
+    }
     auto& roots = v[go->sceneIndex_].roots;
     auto it = std::find(roots.begin(), roots.end(), go);
     if (it != roots.end()) roots.erase(it);
@@ -164,6 +175,7 @@ void ObjectSystem::RemoveRoot(GameObject* go) {
 
 void ObjectSystem::AddRoot(GameObject* go, uint32_t sceneIndex, int siblingIndex) {
     SetSceneRecursive(go, sceneIndex);
+    go->rooted_ = true;
     auto& roots = Scenes()[sceneIndex].roots;
     if (siblingIndex < 0 || siblingIndex >= static_cast<int>(roots.size()))
         roots.push_back(go);
@@ -184,6 +196,10 @@ void ObjectSystem::DestroySceneObjects(uint32_t sceneIndex) {
     for (;;) {
         auto& roots = Scenes()[sceneIndex].roots;
         if (roots.empty()) break;
+        if (roots.front()->unrooted_) {  // torn down by a sweep that is still running
+            roots.erase(roots.begin());
+            continue;
+        }
         TearDown(roots.front());
     }
 }
@@ -224,8 +240,13 @@ Component* ObjectSystem::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->gameObject_ = go;
     go->components_.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        raw->behaviour_ = b;
         b->listIndex_ = static_cast<uint32_t>(behaviours_.size());
         behaviours_.push_back(b);
+        for (int k = 0; k < 3; ++k) {
+            b->frameSlots_[k] = static_cast<uint32_t>(frameLists_[k].size());
+            frameLists_[k].push_back(b);
+        }
         if (go->activeInHierarchy_) {
             if (batchDepth_ > 0)
                 pendingAwake_.emplace_back(b);
@@ -290,22 +311,19 @@ void ObjectSystem::RefreshActive(GameObject* go) {
     Transform* p = go->transform_->parent_;
     bool now = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now == go->activeInHierarchy_) return;
-    std::vector<GameObject*> sub;
-    std::vector<GameObject*> changed;
-    CollectSubtree(go, sub);
-    for (GameObject* g : sub) {
+    detail::ScratchVector<GameObject*> sub;
+    detail::ScratchVector<Ref<Behaviour>> refs;
+    CollectSubtree(go, *sub);
+    for (GameObject* g : *sub) {
         Transform* gp = g->transform_->parent_;
         bool a = g->activeSelf_ && (g == go ? now : (gp && gp->gameObject().activeInHierarchy_));
         if (a != g->activeInHierarchy_) {
             g->activeInHierarchy_ = a;
-            changed.push_back(g);
+            for (auto& c : g->components_)
+                if (Behaviour* b = c->behaviour_) refs->emplace_back(b);
         }
     }
-    std::vector<Ref<Behaviour>> refs;
-    for (GameObject* g : changed)
-        for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) refs.emplace_back(b);
-    for (auto& r : refs) {
+    for (auto& r : *refs) {
         Behaviour* b = r.Get();
         if (!b || b->IsDestroying()) continue;
         if (now) {
@@ -336,15 +354,12 @@ void ObjectSystem::SetEnabled(Behaviour* b, bool value) {
 // Destruction
 
 void ObjectSystem::MarkDestroying(GameObject* go) {
-    std::vector<GameObject*> sub;
-    CollectSubtree(go, sub);
-    for (GameObject* g : sub) {
-        g->destroying_ = true;
-        for (auto& c : g->components_) {
-            c->destroying_ = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->updatable_ = false;
-        }
+    go->destroying_ = true;
+    for (auto& c : go->components_) {
+        c->destroying_ = true;
+        if (Behaviour* b = c->behaviour_) b->updatable_ = false;
     }
+    for (Transform* t : go->transform_->children_) MarkDestroying(&t->gameObject());
 }
 
 void ObjectSystem::Destroy(Object* o, float delay) {
@@ -393,10 +408,7 @@ void ObjectSystem::TearDownComponent(Component* c) {
         DeactivateBehaviour(b);
         if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
         RoutineScheduler::StopAll(b);
-        if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b) {
-            behaviours_[b->listIndex_] = nullptr;
-            needsCompact_ = true;
-        }
+        Unlist(b);
     }
     if (!ref) return;  // torn down by its own callbacks
     Unregister(c);
@@ -413,20 +425,20 @@ void ObjectSystem::TearDown(GameObject* go) {
     if (go->id().index == 0) return;
     Dispatch guard;
     Ref<GameObject> self(go);
-    std::vector<GameObject*> sub;
-    CollectSubtree(go, sub);
+    detail::ScratchVector<GameObject*> sub;
+    detail::ScratchVector<Ref<Behaviour>> refs;
+    CollectSubtree(go, *sub);
     MarkDestroying(go);
 
-    std::vector<Ref<Behaviour>> refs;
-    for (GameObject* g : sub)
+    for (GameObject* g : *sub)
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) refs.emplace_back(b);
-    for (auto& r : refs)
+            if (Behaviour* b = c->behaviour_) refs->emplace_back(b);
+    for (auto& r : *refs)
         if (Behaviour* b = r.Get()) {
             RoutineScheduler::StopAll(b);
             DeactivateBehaviour(b);
         }
-    for (auto& r : refs)
+    for (auto& r : *refs)
         if (Behaviour* b = r.Get())
             if (b->awoken_) {
                 b->awoken_ = false;  // OnDestroy once
@@ -435,8 +447,8 @@ void ObjectSystem::TearDown(GameObject* go) {
     if (!self) return;  // a callback tore it down already
 
     // Callbacks may have added children or components; take the final tree.
-    sub.clear();
-    CollectSubtree(go, sub);
+    sub->clear();
+    CollectSubtree(go, *sub);
     Transform* t = go->transform_;
     if (t->parent_) {
         auto& siblings = t->parent_->children_;
@@ -447,15 +459,12 @@ void ObjectSystem::TearDown(GameObject* go) {
     } else {
         RemoveRoot(go);
     }
-    for (GameObject* g : sub) {
+    for (GameObject* g : *sub) {
         for (auto& c : g->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (Behaviour* b = c->behaviour_) {
                 RoutineScheduler::StopAll(b);
                 b->running_ = b->updatable_ = false;
-                if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b) {
-                    behaviours_[b->listIndex_] = nullptr;
-                    needsCompact_ = true;
-                }
+                Unlist(b);
             }
             Unregister(c.get());
         }
@@ -477,24 +486,49 @@ void ObjectSystem::SweepDestroyed() {
     }
     Dispatch guard;
     double now = Time::timeAsDouble();
-    // Timed destroys that came due join the sweep; the rest wait.
-    std::vector<ObjectId> due;
-    std::vector<Delayed> keep;
+    // Timed destroys that came due join the sweep; the rest wait. A sweep that runs inside
+    // another (from a callback) takes its own lists.
+    detail::ScratchVector<ObjectId> due;
+    destroyKeep_.clear();
     for (auto& d : destroyQueue_) {
         if (d.due < 0.0 || d.due <= now)
-            due.push_back(d.id);
+            due->push_back(d.id);
         else
-            keep.push_back(d);
+            destroyKeep_.push_back(d);
     }
-    destroyQueue_ = std::move(keep);
-    for (ObjectId id : due)
+    destroyQueue_.swap(destroyKeep_);
+    bool outer = !sweeping_;
+    sweeping_ = true;
+    for (ObjectId id : *due)
         if (Object* o = detail::g_objects.Resolve(id)) {
             if (auto* go = dynamic_cast<GameObject*>(o))
                 TearDown(go);
             else if (auto* c = dynamic_cast<Component*>(o))
                 if (!dynamic_cast<Transform*>(c)) TearDownComponent(c);
         }
+    if (outer) {
+        sweeping_ = false;
+        for (SceneData& s : Scenes())
+            if (s.rootHoles) {
+                s.rootHoles = false;
+                std::erase_if(s.roots, [](GameObject* g) { return g->unrooted_; });
+            }
+    }
     Compact();
+}
+
+void ObjectSystem::Unlist(Behaviour* b) {
+    if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b) {
+        behaviours_[b->listIndex_] = nullptr;
+        needsCompact_ = true;
+    }
+    for (int k = 0; k < 3; ++k) {
+        auto& list = frameLists_[k];
+        if (b->frameSlots_[k] < list.size() && list[b->frameSlots_[k]] == b) {
+            list[b->frameSlots_[k]] = nullptr;
+            needsCompact_ = true;
+        }
+    }
 }
 
 void ObjectSystem::Compact() {
@@ -507,6 +541,16 @@ void ObjectSystem::Compact() {
             behaviours_[w++] = b;
         }
     behaviours_.resize(w);
+    for (int k = 0; k < 3; ++k) {
+        auto& list = frameLists_[k];
+        w = 0;
+        for (size_t r = 0; r < list.size(); ++r)
+            if (Behaviour* b = list[r]) {
+                b->frameSlots_[k] = static_cast<uint32_t>(w);
+                list[w++] = b;
+            }
+        list.resize(w);
+    }
     w = 0;
     for (size_t r = 0; r < all_.size(); ++r)
         if (GameObject* g = all_[r]) {
@@ -558,28 +602,31 @@ void ObjectSystem::RunStarts() {
     }
 }
 
-void ObjectSystem::RunFixedUpdate() {
-    const size_t n = behaviours_.size();
+template <class Fn>
+void ObjectSystem::RunFrameList(int list, uint8_t flag, const char* what, Fn&& fn) {
+    auto& v = frameLists_[list];
+    const size_t n = v.size();  // added during the pass: from the next frame
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->updatable_) Call(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        Behaviour* b = v[i];
+        if (!b || !b->updatable_) continue;
+        Call(b, what, [&] { fn(b); });
+        if ((b->notOverridden_ & flag) && v[i] == b) {  // the empty default ran: not needed here
+            v[i] = nullptr;
+            needsCompact_ = true;
+        }
     }
+}
+
+void ObjectSystem::RunFixedUpdate() {
+    RunFrameList(0, Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void ObjectSystem::RunUpdate() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->updatable_) Call(b, "Update", [b] { b->Update(); });
-    }
+    RunFrameList(1, Behaviour::kUpdate, "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void ObjectSystem::RunLateUpdate() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->updatable_) Call(b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    RunFrameList(2, Behaviour::kLateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void ObjectSystem::AddEndOfFrameCallback(Behaviour* b, std::function<void()> fn) {

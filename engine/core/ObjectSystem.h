@@ -25,6 +25,7 @@ struct SceneData {
     int buildIndex = -1;
     uint64_t loadSerial = 0;  // load order, for GetSceneAt
     std::vector<GameObject*> roots;
+    bool rootHoles = false;  // unrooted destroyed objects still listed (during a destroy sweep)
     nlohmann::json values = nlohmann::json::object();
 };
 
@@ -114,6 +115,11 @@ private:
     static inline std::vector<GameObject*> all_;
     static inline std::vector<std::unique_ptr<GameObject>> owned_;
     static inline std::vector<Behaviour*> behaviours_;
+    // FixedUpdate, Update and LateUpdate lists: creation order, holes until compacted.
+    static inline std::vector<Behaviour*> frameLists_[3];
+    template <class Fn>
+    static void RunFrameList(int list, uint8_t flag, const char* what, Fn&& fn);
+    static void Unlist(Behaviour* b);
     static inline std::vector<Ref<Behaviour>> startQueue_;
     static inline std::vector<Ref<Behaviour>> pendingAwake_;
     struct Delayed {
@@ -121,6 +127,10 @@ private:
         double due;
     };
     static inline std::vector<Delayed> destroyQueue_;
+    static inline std::vector<Delayed> destroyKeep_;
+    static inline std::vector<ObjectId> destroyDue_;
+    static inline std::vector<std::unique_ptr<Object>> burying_;
+    static inline bool sweeping_ = false;  // root removals of destroyed objects wait for the sweep's end
     struct EndOfFrame {
         Ref<Behaviour> owner;
         std::function<void()> fn;

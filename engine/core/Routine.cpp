@@ -1,6 +1,10 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+#include <vector>
 #include <exception>
 #include <string>
 
@@ -9,11 +13,72 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectSystem.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/base/Time.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 
 using detail::RoutineRecord;
 using detail::WaitKind;
+
+// ---------------------------------------------------------------------------------------------
+// Frame pool
+
+namespace {
+
+// Free frames by size class (64-byte steps up to 4 KiB; larger ones go to the heap). Frames are
+// made and freed on the thread that runs routines; a pool per thread keeps that safe anyway.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+
+struct FramePool {
+    std::vector<void*> free[kFrameClasses];
+};
+
+FramePool& Frames() {
+    thread_local auto* pool = new FramePool();  // frames may be freed during static destruction
+    return *pool;
+}
+
+// A pooled frame is poisoned while free, so the sanitizers still see a use after the end.
+#if defined(__SANITIZE_ADDRESS__)
+void Poison(void* p, std::size_t n) { __asan_poison_memory_region(p, n); }
+void Unpoison(void* p, std::size_t n) { __asan_unpoison_memory_region(p, n); }
+#else
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    auto& list = Frames().free[c];
+    if (list.empty()) return ::operator new(c * kFrameStep);
+    void* p = list.back();
+    list.pop_back();
+    Unpoison(p, c * kFrameStep);
+    return p;
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(p);
+        return;
+    }
+    auto& list = Frames().free[c];
+    try {
+        list.push_back(p);
+        Poison(p, c * kFrameStep);
+    } catch (...) {
+        ::operator delete(p);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Promise and awaiting
@@ -193,8 +258,10 @@ void RoutineScheduler::Stop(const Coroutine& c) {
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
-    auto list = owner->routines_;
-    for (RoutineRecord* r : list) Finish(r);
+    if (owner->routines_.empty()) return;
+    detail::ScratchVector<RoutineRecord*> list;  // Finish changes the owner's list
+    list->assign(owner->routines_.begin(), owner->routines_.end());
+    for (RoutineRecord* r : *list) Finish(r);
 }
 
 void RoutineScheduler::ResumeWaiting() {
@@ -263,7 +330,7 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::Clear() {
-    auto list = active_;
+    auto list = active_;  // not a frame path
     for (RoutineRecord* r : list) {
         r->running = false;
         Finish(r);

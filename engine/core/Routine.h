@@ -17,6 +17,7 @@
 // waits for an independently started one. An exception out of a routine is logged and ends it
 // (a nested routine's exception propagates to the routine awaiting it).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -40,6 +41,10 @@ public:
         detail::RoutineRecord* record = nullptr;
         Handle parent;
         std::exception_ptr error;
+
+        // Frames come from a pool of size classes: starting a routine allocates nothing once warm.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

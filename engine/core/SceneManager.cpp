@@ -158,6 +158,7 @@ bool Advance(PendingOp& o) {
 }
 
 AsyncOperation QueueLoad(int buildIndex, LoadSceneMode mode, bool immediate) {
+    if (mode == LoadSceneMode::Single) SceneManager::beforeSingleLoad().Invoke();
     PendingOp o;
     o.op = AsyncOperation::Create();
     o.buildIndex = buildIndex;
@@ -348,6 +349,11 @@ Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
 
 Event<Scene>& SceneManager::sceneUnloaded() {
     static Event<Scene> e;
+    return e;
+}
+
+Event<>& SceneManager::beforeSingleLoad() {
+    static Event<> e;
     return e;
 }
 

@@ -63,6 +63,8 @@ public:
 
     static Event<Scene, LoadSceneMode>& sceneLoaded();
     static Event<Scene>& sceneUnloaded();
+    // Raised when a single-mode load is asked for, before anything of it happens.
+    static Event<>& beforeSingleLoad();
     static Event<Scene, Scene>& activeSceneChanged();
 };
 

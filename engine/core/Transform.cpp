@@ -19,6 +19,10 @@ void (*g_watchHook)(Transform&) = nullptr;
 
 void Transform::SetWatchHook(void (*hook)(Transform&)) { g_watchHook = hook; }
 
+void Transform::NotifyWatchers() {
+    if (watchers_ > 0 && g_watchHook) g_watchHook(*this);
+}
+
 void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty transform's subtree is dirty already
     dirty_ = true;
@@ -40,6 +44,7 @@ void Transform::CopyLocalAndHierarchyFrom(Transform& old, bool copyLocals) {
     old.parent_ = nullptr;
     for (Transform* c : children_) c->parent_ = this;
     watchers_ = old.watchers_;
+    watchSlot_ = old.watchSlot_;
     dirty_ = false;
     MarkDirty();
 }
@@ -244,7 +249,8 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    return localToWorldMatrix().inverse().MultiplyPoint3x4(p);
+    const Matrix4x4& m = localToWorldMatrix();
+    return (m.isAffine() ? m.inverseAffine() : m.inverse()).MultiplyPoint3x4(p);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {

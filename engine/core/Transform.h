@@ -94,6 +94,12 @@ public:
     void AddWatcher() { ++watchers_; }
     void RemoveWatcher() { if (watchers_ > 0) --watchers_; }
     static void SetWatchHook(void (*hook)(Transform&));
+    // Tells the watchers that something else they cache about the object changed (its layer).
+    void NotifyWatchers();
+    // A slot the watching module keeps on the transform (physics: its first proxy), -1 when none,
+    // so that hearing of a change needs no look-up.
+    int watchSlot() const { return watchSlot_; }
+    void SetWatchSlot(int slot) { watchSlot_ = slot; }
 
 protected:
     // Hooks for derived transforms (RectTransform). Called after the change took effect.
@@ -118,6 +124,7 @@ private:
     mutable Quaternion worldRotation_;
     mutable bool dirty_ = true;
     int watchers_ = 0;
+    int watchSlot_ = -1;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/SaveWriter.h"
 
 #include <array>
 #include <system_error>
@@ -242,6 +243,7 @@ bool SaveStore::LoadBytes(std::string_view bytes, std::string& error) {
 }
 
 void SaveStore::LoadFile() {
+    SaveWriter::Flush();  // read what was last saved, not what a queued snapshot will replace
     entries_.clear();
     blocked_.reset();
     auto path = settings_.FullPath();
@@ -293,23 +295,39 @@ void SaveStore::LoadFile() {
 
 bool SaveStore::Sync() { return Sync(settings_); }
 
-bool SaveStore::Sync(const SaveSettings& settings) {
-    if (entries_.empty()) return true;
+std::optional<fs::path> SaveStore::WritablePath(const SaveSettings& settings) const {
     auto path = settings.FullPath();
     if (!path) {
         Debug::LogError("save file name \"" + settings.fileName + "\" is not a plain file name; not written");
-        return false;
+        return std::nullopt;
     }
     if (blocked_ && *blocked_ == *path) {
         Debug::LogError("save file " + path->string() + " could not be read or moved aside; not overwritten");
-        return false;
+        return std::nullopt;
     }
+    return path;
+}
+
+bool SaveStore::Sync(const SaveSettings& settings) {
+    if (entries_.empty()) return true;
+    auto path = WritablePath(settings);
+    if (!path) return false;
+    SaveWriter::Flush();  // an older snapshot still queued must not land after this one
     return AtomicFile::Write(*path, Serialize(), /*keepBackup=*/true);
+}
+
+bool SaveStore::SyncInBackground(const SaveSettings& settings) {
+    if (entries_.empty()) return true;
+    auto path = WritablePath(settings);
+    if (!path) return false;
+    SaveWriter::Write(std::move(*path), Serialize(), /*keepBackup=*/true);
+    return true;
 }
 
 bool SaveStore::DeleteFile(const SaveSettings& settings) {
     auto path = settings.FullPath();
     if (!path) return false;
+    SaveWriter::Flush();  // a queued snapshot would bring the file back
     bool ok = true;
     for (const fs::path& p : {*path, AtomicFile::BackupPath(*path), AtomicFile::TempPath(*path)}) {
         std::error_code ec;
@@ -323,6 +341,7 @@ bool SaveStore::DeleteFile(const SaveSettings& settings) {
 }
 
 bool SaveStore::FileExists(const SaveSettings& settings) {
+    SaveWriter::Flush();
     auto path = settings.FullPath();
     std::error_code ec;
     return path && fs::exists(*path, ec);

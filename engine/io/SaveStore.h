@@ -103,6 +103,10 @@ public:
     // nothing is written. False (logged) when the write failed or was refused.
     bool Sync();
     bool Sync(const SaveSettings& settings);
+    // The same, with only the serialising done now: the file is written by the save writer's
+    // worker (SaveWriter). False when refused at once (bad name, blocked file); a later write
+    // failure is logged and reported by SaveWriter::Flush.
+    bool SyncInBackground(const SaveSettings& settings);
 
     const SaveSettings& Settings() const { return settings_; }
     LoadResult LastLoad() const { return lastLoad_; }
@@ -124,6 +128,7 @@ private:
     void LogKindMismatch(std::string_view key, SaveKind stored, SaveKind wanted) const;
     void LogBadValue(std::string_view key) const;
     void LoadFile();
+    std::optional<std::filesystem::path> WritablePath(const SaveSettings& settings) const;
 
     template <class T>
     std::optional<T> Decode(std::string_view key, const Entry& e) const {

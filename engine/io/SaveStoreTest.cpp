@@ -1,7 +1,9 @@
 #include "engine/io/SaveStore.h"
 
 #include "engine/base/Debug.h"
+#include "engine/core/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/SaveWriter.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +261,48 @@ TEST_F(SaveStoreTest, SyncKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(SaveStore(SaveSettings{"adult.es3.bak", dir.path()}).Load("gen", 0), 1);
     EXPECT_EQ(SaveStore(settings).Load("gen", 0), 2);
     EXPECT_FALSE(fs::exists(engine::AtomicFile::TempPath(file)));
+}
+
+// Background saves: a burst of snapshots ends with the newest on disk and the one before it as the
+// backup; readers of the file wait for the worker; a failed write is logged and reported by the
+// next Flush; pausing the application flushes.
+TEST_F(SaveStoreTest, BackgroundSyncWritesTheNewestSnapshot) {
+    std::vector<std::string> errors;
+    int listener = engine::Debug::AddListener([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    {
+        SaveStore s(settings);
+        for (int gen = 1; gen <= 50; ++gen) {
+            s.Save("gen", gen);
+            ASSERT_TRUE(s.SyncInBackground(settings));
+        }
+        EXPECT_EQ(SaveStore(settings).Load("gen", 0), 50);  // opening waits for the worker
+        EXPECT_EQ(engine::SaveWriter::pending(), 0);
+        EXPECT_TRUE(engine::SaveWriter::Flush());
+        int backup = SaveStore(SaveSettings{"adult.es3.bak", dir.path()}).Load("gen", 0);
+        EXPECT_GE(backup, 1);
+        EXPECT_LT(backup, 50);
+
+        s.Save("gen", 51);
+        ASSERT_TRUE(s.SyncInBackground(settings));
+        engine::Application::SetPaused(true);
+        EXPECT_EQ(engine::SaveWriter::pending(), 0);
+        engine::Application::SetPaused(false);
+        EXPECT_EQ(engine::AtomicFile::Read(file).status, engine::AtomicFile::ReadStatus::Ok);
+        EXPECT_NE(ReadRaw(file).find("51"), std::string::npos);
+    }
+    SaveStore lost(SaveSettings{"lost.es3", dir.path() / "no-such-folder" / "deeper"});
+    lost.Save("gen", 1);
+    fs::create_directories(dir.path() / "no-such-folder");
+    {  // a file where the folder would go: the write cannot succeed
+        std::ofstream(dir.path() / "no-such-folder" / "deeper") << "x";
+    }
+    EXPECT_TRUE(lost.SyncInBackground(SaveSettings{"lost.es3", dir.path() / "no-such-folder" / "deeper"}));
+    EXPECT_FALSE(engine::SaveWriter::Flush());
+    EXPECT_FALSE(errors.empty());
+    EXPECT_TRUE(engine::SaveWriter::Flush());  // reported once
+    engine::Debug::RemoveListener(listener);
 }
 
 TEST_F(SaveStoreTest, BadFileFallsBackToBackupAndIsKeptAside) {

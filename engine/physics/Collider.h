@@ -1,7 +1,7 @@
 #pragma once
 // Base of the 3D colliders. A collider takes part in the queries of Physics while its object is
-// active and the component is enabled, on its object's layer (read at query time, so a layer
-// change counts at once). Colliders of all loaded scenes share one world.
+// active and the component is enabled, on its object's layer (a layer change counts at once: the
+// world hears of it and refreshes what it caches). Colliders of all loaded scenes share one world.
 #include <cstdint>
 
 #include "engine/base/Bounds.h"

@@ -34,7 +34,5 @@ int Physics::RaycastAll(const Ray& ray, std::span<RaycastHit> results, float max
 }
 
 int Physics::colliderCount() { return PhysicsWorld::Get().count(); }
-float Physics::gridCellSize() { return PhysicsWorld::Get().cellSize(); }
-void Physics::SetGridCellSize(float size) { PhysicsWorld::Get().SetCellSize(size); }
 
 } // namespace engine

@@ -49,9 +49,6 @@ public:
 
     // Registered colliders (for tools and tests).
     static int colliderCount();
-    // Side of the cells of the broad-phase grid (world units on x and z); default 2.
-    static float gridCellSize();
-    static void SetGridCellSize(float size);
 };
 
 } // namespace engine

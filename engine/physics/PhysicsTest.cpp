@@ -1,6 +1,7 @@
 // Overlap boxes, ray casts and closest points over the shared collider world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -99,6 +100,40 @@ TEST_F(PhysicsTest, MovesLayerChangesDisablingAndDestructionCountAtOnce) {
     Object::DestroyImmediate(&a->gameObject());
     EXPECT_EQ(Overlap({0, 0, 0}, {1, 1, 1}, -1), Names{"c"});
     EXPECT_EQ(Physics::colliderCount(), 2);
+}
+
+// Several boxes on one object all follow its moves and layer, through removals and slot reuse
+// by other objects' boxes.
+TEST_F(PhysicsTest, EveryBoxOfAnObjectFollowsIt) {
+    GameObject* go = GameObject::Create("multi");
+    go->SetLayer(11);
+    std::vector<BoxCollider*> boxes;
+    for (float x : {0.0f, 10.0f, 20.0f}) {
+        auto* c = go->AddComponent<BoxCollider>();
+        c->SetCenter({x, 0, 0});
+        boxes.push_back(c);
+    }
+    auto hitsAt = [&](float x) { return Overlap({x, 0, 0}, {0.4f, 0.4f, 0.4f}, 1 << 11).size(); };
+    boxes[1]->SetEnabled(false);  // out of the middle of the object's boxes
+    BoxCollider* other = Box("other", {100, 0, 0}, 11);  // may take the freed slot
+    go->transform().SetPosition({0, 0, 50});
+    EXPECT_EQ(hitsAt(0), 0u);
+    EXPECT_EQ(Overlap({0, 0, 50}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{"multi"});
+    EXPECT_EQ(Overlap({10, 0, 50}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{});
+    EXPECT_EQ(Overlap({20, 0, 50}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{"multi"});
+    EXPECT_EQ(Overlap({100, 0, 0}, {0.4f, 0.4f, 0.4f}, 1 << 11), Names{"other"});
+
+    boxes[1]->SetEnabled(true);
+    Object::DestroyImmediate(boxes[0]);
+    go->transform().SetPosition({0, 0, -50});
+    go->SetLayer(12);
+    EXPECT_EQ(Overlap({0, 0, -50}, {0.4f, 0.4f, 0.4f}, 1 << 12), Names{});
+    EXPECT_EQ(Overlap({10, 0, -50}, {0.4f, 0.4f, 0.4f}, 1 << 12), Names{"multi"});
+    EXPECT_EQ(Overlap({20, 0, -50}, {0.4f, 0.4f, 0.4f}, 1 << 12), Names{"multi"});
+    other->transform().SetPosition({-100, 0, 0});  // its own box only
+    EXPECT_EQ(Overlap({-100, 0, 0}, {0.4f, 0.4f, 0.4f}, -1), Names{"other"});
+    EXPECT_EQ(Overlap({20, 0, -50}, {0.4f, 0.4f, 0.4f}, -1), Names{"multi"});
+    EXPECT_EQ(Physics::colliderCount(), 3);
 }
 
 TEST_F(PhysicsTest, CentreSizeScaleAndRotationShapeTheBox) {
@@ -200,23 +235,40 @@ TEST_F(PhysicsTest, TriggersCanBeLeftOutOfQueries) {
     EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {1, 1, 1}, buf, -1, QueryTriggerInteraction::Collide), 2);
 }
 
-TEST_F(PhysicsTest, GridAgreesWithBruteForceOnAScatteredField) {
+// Single moves, moves of everything, boxes leaving and coming back, boxes too wide for the sweep:
+// the broad phase always answers what a scan of every box would.
+TEST_F(PhysicsTest, BroadPhaseAgreesWithBruteForceOnAScatteredField) {
     engine::Random rng(7);
     std::vector<BoxCollider*> all;
     for (int i = 0; i < 300; ++i) {
         Vector3 size(rng.Range(0.2f, 3.0f), 1, rng.Range(0.2f, 3.0f));
-        if (i % 50 == 0) size = {300, 1, 2};  // some boxes too big for the grid
+        if (i % 50 == 0) size = {300, 1, 2};  // some boxes too wide for the sweep
         all.push_back(Box("b" + std::to_string(i), {rng.Range(-60.f, 60.f), 0, rng.Range(-10.f, 10.f)},
                           8 + i % 4, size));
     }
     for (int q = 0; q < 200; ++q) {
         if (q % 10 == 0) all[q]->transform().SetPosition({rng.Range(-60.f, 60.f), 0, rng.Range(-10.f, 10.f)});
+        if (q % 25 == 7)  // every box steps, as a whole battle does in a frame
+            for (BoxCollider* b : all) b->transform().Translate({rng.Range(-0.5f, 0.5f), 0, 0}, Space::World);
+        if (q % 40 == 13) {
+            all[(q * 7) % 300]->SetEnabled(false);
+            all[(q * 11) % 300]->gameObject().SetActive(false);
+            all[(q * 3) % 300]->SetEnabled(true);
+            all[(q * 13) % 300]->gameObject().SetActive(true);
+        }
+        if (q == 150) all[42]->SetSize({80, 1, 1});   // becomes too wide, and back again later
+        if (q == 170) all[42]->SetSize({1, 1, 1});
         Vector3 c(rng.Range(-70.f, 70.f), 0, rng.Range(-12.f, 12.f)), h(rng.Range(0.1f, 8.f), 10, rng.Range(0.1f, 4.f));
         int mask = q % 3 == 0 ? -1 : (1 << (8 + q % 4));
-        Names expected;
+        std::vector<BoxCollider*> found;  // in registration order (re-enabled boxes come last)
         for (BoxCollider* b : all)
-            if ((mask & (1 << b->gameObject().layer())) && b->bounds().Intersects(Bounds(c, h * 2.0f)))
-                expected.push_back(b->name());
+            if (b->isActiveAndEnabled() && (mask & (1 << b->gameObject().layer())) &&
+                b->bounds().Intersects(Bounds(c, h * 2.0f)))
+                found.push_back(b);
+        std::sort(found.begin(), found.end(),
+                  [](BoxCollider* x, BoxCollider* y) { return x->registrationOrder() < y->registrationOrder(); });
+        Names expected;
+        for (BoxCollider* b : found) expected.push_back(b->name());
         ASSERT_EQ(Overlap(c, h, mask, 400), expected) << "query " << q;
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/base/Debug.h"
@@ -12,10 +13,7 @@
 namespace engine {
 
 namespace {
-constexpr uint32_t kBuckets = 4096;  // power of two
-constexpr int kMaxCellsPerProxy = 64;
-constexpr int kMaxCellsPerQuery = 1024;
-constexpr float kMaxCellCoord = 1.0e6f;  // beyond this a box goes to the oversized list
+constexpr float kMaxCoord = 1.0e6f;  // beyond this a box goes to the oversized list
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -24,26 +22,17 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : buckets_(kBuckets) { Transform::SetWatchHook(&PhysicsWorld::OnTransformStale); }
+PhysicsWorld::PhysicsWorld() { Transform::SetWatchHook(&PhysicsWorld::OnTransformStale); }
 
 void PhysicsWorld::OnTransformStale(Transform& t) {
     PhysicsWorld& w = Get();
-    auto it = w.byObject_.find(&t.gameObject());
-    if (it == w.byObject_.end()) return;
-    for (int i : it->second) {
+    for (int i = t.watchSlot(); i >= 0; i = w.proxies_[i].nextOnObject) {
         Proxy& p = w.proxies_[i];
         if (!p.dirty) {
             p.dirty = true;
             w.pending_.push_back(i);
         }
     }
-}
-
-int PhysicsWorld::CellOf(float v) const { return static_cast<int>(std::floor(v / cellSize_)); }
-
-uint32_t PhysicsWorld::Bucket(int x, int z) const {
-    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;
-    return h & (kBuckets - 1);
 }
 
 void PhysicsWorld::Add(Collider& c) {
@@ -59,27 +48,37 @@ void PhysicsWorld::Add(Collider& c) {
     Proxy& p = proxies_[index];
     p = Proxy{};
     p.collider = &c;
-    p.object = &c.gameObject();
     p.order = nextOrder_++;
     c.proxy_ = index;
     c.order_ = p.order;
     ++live_;
-    byObject_[&c.gameObject()].push_back(index);
-    c.transform().AddWatcher();
+    Transform& t = c.transform();
+    p.nextOnObject = t.watchSlot();
+    if (p.nextOnObject >= 0) proxies_[p.nextOnObject].prevOnObject = index;
+    t.SetWatchSlot(index);
+    t.AddWatcher();
     Refresh(index);
+}
+
+void PhysicsWorld::Unlink(int index, Transform* transform) {
+    Proxy& p = proxies_[index];
+    if (p.prevOnObject >= 0)
+        proxies_[p.prevOnObject].nextOnObject = p.nextOnObject;
+    else if (transform)
+        transform->SetWatchSlot(p.nextOnObject);
+    if (p.nextOnObject >= 0) proxies_[p.nextOnObject].prevOnObject = p.prevOnObject;
+    p.prevOnObject = p.nextOnObject = -1;
 }
 
 void PhysicsWorld::Remove(Collider& c, bool objectAlive) {
     if (c.proxy_ < 0) return;
     int index = c.proxy_;
-    Erase(index);
-    auto it = byObject_.find(proxies_[index].object);
-    if (it != byObject_.end()) {
-        std::erase(it->second, index);
-        if (it->second.empty()) byObject_.erase(it);
-    }
+    Unplace(index);
+    // From a destructor the transform may be gone, and with it every proxy of the object: only a
+    // live transform needs its head kept.
+    Unlink(index, objectAlive ? &c.transform() : nullptr);
     if (objectAlive) c.transform().RemoveWatcher();
-    std::erase(pending_, index);
+    // A pending entry may stay behind: Flush skips slots that are not dirty or hold nothing.
     proxies_[index] = Proxy{};
     free_.push_back(index);
     c.proxy_ = -1;
@@ -95,24 +94,6 @@ void PhysicsWorld::MarkDirty(Collider& c) {
     }
 }
 
-void PhysicsWorld::SetCellSize(float size) {
-    if (!(size > 0.0f) || !std::isfinite(size)) {
-        Debug::LogError("Physics grid cell size must be a positive number");
-        return;
-    }
-    cellSize_ = size;
-    for (auto& b : buckets_) b.clear();
-    oversized_.clear();
-    for (int i = 0; i < static_cast<int>(proxies_.size()); ++i) {
-        Proxy& p = proxies_[i];
-        if (!p.collider) continue;
-        p.x1 = p.z1 = -1;
-        p.x0 = p.z0 = 0;
-        p.oversized = false;
-        Insert(i);
-    }
-}
-
 void PhysicsWorld::Flush() {
     // Refresh may not add to pending_ (it reads matrices, which only clears stale flags).
     for (size_t k = 0; k < pending_.size(); ++k) {
@@ -120,6 +101,8 @@ void PhysicsWorld::Flush() {
         if (proxies_[i].collider && proxies_[i].dirty) Refresh(i);
     }
     pending_.clear();
+    for (uint32_t bits = unsorted_; bits; bits &= bits - 1) Reorder(lanes_[static_cast<size_t>(std::countr_zero(bits))]);
+    unsorted_ = 0;
 }
 
 void PhysicsWorld::Refresh(int index) {
@@ -129,72 +112,129 @@ void PhysicsWorld::Refresh(int index) {
     p.min = b.min();
     p.max = b.max();
     p.exact = p.collider->boundsAreExact();
+    p.layerBit = 1 << p.collider->gameObject().layer();
     p.finite = std::isfinite(p.min.x) && std::isfinite(p.min.y) && std::isfinite(p.min.z) && std::isfinite(p.max.x) &&
                std::isfinite(p.max.y) && std::isfinite(p.max.z);
-    bool finite = std::isfinite(p.min.x) && std::isfinite(p.max.x) && std::isfinite(p.min.z) && std::isfinite(p.max.z);
-    bool far = !finite || std::fabs(p.min.x) > kMaxCellCoord || std::fabs(p.max.x) > kMaxCellCoord ||
-               std::fabs(p.min.z) > kMaxCellCoord || std::fabs(p.max.z) > kMaxCellCoord;
-    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
-    bool oversized = far;
-    if (!far) {
-        x0 = CellOf(p.min.x);
-        x1 = CellOf(p.max.x);
-        z0 = CellOf(p.min.z);
-        z1 = CellOf(p.max.z);
-        oversized = static_cast<long>(x1 - x0 + 1) * (z1 - z0 + 1) > kMaxCellsPerProxy;
-    }
-    bool inGrid = !p.oversized && p.x1 >= p.x0;
-    if (p.oversized && oversized) return;
-    if (inGrid && !oversized && x0 == p.x0 && x1 == p.x1 && z0 == p.z0 && z1 == p.z1) return;  // same cells
-    Erase(index);
-    p.oversized = oversized;
-    p.x0 = x0;
-    p.x1 = x1;
-    p.z0 = z0;
-    p.z1 = z1;
-    Insert(index);
+    Place(index);
 }
 
-void PhysicsWorld::Insert(int index) {
+// Puts a refreshed proxy where queries find it: its layer's sorted entry, or the oversized list.
+void PhysicsWorld::Place(int index) {
     Proxy& p = proxies_[index];
-    if (p.oversized) {
-        oversized_.push_back(index);
+    bool over = !p.finite || p.max.x - p.min.x > kMaxSweepWidth || std::fabs(p.min.x) > kMaxCoord ||
+                std::fabs(p.max.x) > kMaxCoord;
+    int layer = std::countr_zero(static_cast<uint32_t>(p.layerBit));
+    if (p.slot >= 0 && (over || p.lane != layer)) Unplace(index);
+    if (over) {
+        if (!p.oversized) {
+            p.oversized = true;
+            oversized_.push_back(index);
+        }
         return;
     }
-    for (int x = p.x0; x <= p.x1; ++x)
-        for (int z = p.z0; z <= p.z1; ++z) {
-            auto& b = buckets_[Bucket(x, z)];
-            // Two cells of one box can share a bucket; keep one entry.
-            if (std::find(b.begin(), b.end(), index) == b.end()) b.push_back(index);
-        }
-}
-
-void PhysicsWorld::Erase(int index) {
-    Proxy& p = proxies_[index];
     if (p.oversized) {
-        std::erase(oversized_, index);
         p.oversized = false;
+        std::erase(oversized_, index);
+    }
+    Lane& lane = lanes_[static_cast<size_t>(layer)];
+    Entry e{p.min.x, p.max.x, p.min.y, p.max.y, p.min.z, p.max.z, p.layerBit, index};
+    lane.maxWidth = std::max(lane.maxWidth, p.max.x - p.min.x);
+    if (p.slot < 0) {
+        p.lane = layer;
+        p.slot = static_cast<int>(lane.entries.size());
+        lane.entries.push_back(e);
+        ++lane.appended;
+    } else {
+        lane.entries[static_cast<size_t>(p.slot)] = e;
+    }
+    ++lane.changed;
+    lane.lastChanged = index;
+    unsorted_ |= 1u << layer;
+}
+
+// Takes a proxy out of the queries. A sorted entry turns into a hole (no mask selects it) that
+// keeps its lane in order until the next reorder closes it.
+void PhysicsWorld::Unplace(int index) {
+    Proxy& p = proxies_[index];
+    if (p.slot >= 0) {
+        Lane& lane = lanes_[static_cast<size_t>(p.lane)];
+        Entry& e = lane.entries[static_cast<size_t>(p.slot)];
+        e.layerBit = 0;
+        e.proxy = -1;
+        lane.holes = true;
+        unsorted_ |= 1u << p.lane;
+        p.slot = p.lane = -1;
+    }
+    if (p.oversized) {
+        p.oversized = false;
+        std::erase(oversized_, index);
+    }
+}
+
+// Moves the entry at a slot left or right until its neighbours are in order.
+void PhysicsWorld::Slide(Lane& lane, size_t s) {
+    auto& v = lane.entries;
+    auto swapWith = [&](size_t t) {
+        std::swap(v[s], v[t]);
+        if (v[s].proxy >= 0) proxies_[v[s].proxy].slot = static_cast<int>(s);
+        if (v[t].proxy >= 0) proxies_[v[t].proxy].slot = static_cast<int>(t);
+        s = t;
+    };
+    while (s > 0 && v[s - 1].minX > v[s].minX) swapWith(s - 1);
+    while (s + 1 < v.size() && v[s + 1].minX < v[s].minX) swapWith(s + 1);
+}
+
+void PhysicsWorld::Reorder(Lane& lane) {
+    auto& v = lane.entries;
+    if (!lane.holes && lane.changed == 1) {
+        // One move (the battle: a creature steps, then searches): everything else is in order.
+        lane.changed = lane.appended = 0;
+        Slide(lane, static_cast<size_t>(proxies_[lane.lastChanged].slot));
         return;
     }
-    for (int x = p.x0; x <= p.x1; ++x)
-        for (int z = p.z0; z <= p.z1; ++z) {
-            auto& b = buckets_[Bucket(x, z)];
-            auto it = std::find(b.begin(), b.end(), index);
-            if (it != b.end()) {
-                *it = b.back();
-                b.pop_back();
-            }
+    bool batch = lane.appended > 32;  // a wave came in: its entries are in no order
+    lane.changed = lane.appended = 0;
+    if (lane.holes) {
+        std::erase_if(v, [](const Entry& e) { return e.proxy < 0; });
+        lane.holes = false;
+    }
+    // Otherwise mostly in order already (every creature stepped a little): an insertion sort is
+    // linear then.
+    if (batch)
+        std::sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
+    else
+        for (size_t i = 1; i < v.size(); ++i) {
+            Entry e = v[i];
+            size_t j = i;
+            for (; j > 0 && v[j - 1].minX > e.minX; --j) v[j] = v[j - 1];
+            v[j] = e;
         }
-    p.x0 = p.z0 = 0;
-    p.x1 = p.z1 = -1;
+    lane.maxWidth = 0.0f;
+    for (size_t i = 0; i < v.size(); ++i) {
+        proxies_[v[i].proxy].slot = static_cast<int>(i);
+        lane.maxWidth = std::max(lane.maxWidth, v[i].maxX - v[i].minX);
+    }
 }
 
 bool PhysicsWorld::Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const {
-    const Collider& c = *p.collider;
-    if (!(mask & (1 << c.gameObject().layer()))) return false;
-    if (triggers == QueryTriggerInteraction::Ignore && c.isTrigger()) return false;
+    if (!(mask & p.layerBit)) return false;
+    if (triggers == QueryTriggerInteraction::Ignore && p.collider->isTrigger()) return false;
     return true;
 }
+
+namespace {
+// Hits are few per query: an insertion sort puts them in registration order without the
+// overhead of a general sort.
+template <class Hit>
+void SortByOrder(std::vector<Hit>& hits) {
+    for (size_t i = 1; i < hits.size(); ++i) {
+        Hit h = hits[i];
+        size_t j = i;
+        for (; j > 0 && hits[j - 1].order > h.order; --j) hits[j] = hits[j - 1];
+        hits[j] = h;
+    }
+}
+}  // namespace
 
 namespace {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -207,44 +247,41 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     Vector3 he(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
     Vector3 qmin = center - he, qmax = center + he;
     hits_.clear();
-    auto test = [&](int i) {
-        Proxy& p = proxies_[i];
-        if (p.stamp == stamp_) return;
-        p.stamp = stamp_;
-        if (!p.finite) return;  // a box at NaN is nowhere
-        if (p.min.x > qmax.x || p.max.x < qmin.x || p.min.y > qmax.y || p.max.y < qmin.y || p.min.z > qmax.z ||
-            p.max.z < qmin.z)
-            return;
-        if (!Accepts(p, mask, triggers)) return;
+    auto accept = [&](int i) {
+        const Proxy& p = proxies_[i];
+        if (triggers == QueryTriggerInteraction::Ignore && p.collider->isTrigger()) return;
         if (!p.exact && !p.collider->OverlapsBox(qmin, qmax)) return;
         hits_.push_back({p.order, i});
     };
-    ++stamp_;
-    if (stamp_ == 0) {  // wrapped: old stamps could collide
-        for (auto& p : proxies_) p.stamp = 0;
-        stamp_ = 1;
+    // Without branches: which candidates pass is random, so the tests are combined and every
+    // candidate is written, the count advancing only for those that pass.
+    size_t found = 0;
+    for (uint32_t bits = static_cast<uint32_t>(mask); bits; bits &= bits - 1) {
+        const Lane& lane = lanes_[static_cast<size_t>(std::countr_zero(bits))];
+        const auto& v = lane.entries;
+        if (v.empty()) continue;
+        if (candidates_.size() < found + v.size()) candidates_.resize(found + v.size());
+        // Entries that can reach the query start at most the lane's widest box before it on x.
+        const float from = qmin.x - lane.maxWidth;
+        auto it = std::partition_point(v.begin(), v.end(), [from](const Entry& e) { return e.minX < from; });
+        for (; it != v.end() && it->minX <= qmax.x; ++it) {
+            const Entry& e = *it;
+            bool pass = (e.layerBit != 0) & (e.maxX >= qmin.x) & (e.minY <= qmax.y) & (e.maxY >= qmin.y) &
+                        (e.minZ <= qmax.z) & (e.maxZ >= qmin.z);
+            candidates_[found] = e.proxy;
+            found += pass;
+        }
     }
-    bool finite = std::isfinite(qmin.x) && std::isfinite(qmax.x) && std::isfinite(qmin.z) && std::isfinite(qmax.z);
-    long cells = 0;
-    int x0 = 0, x1 = -1, z0 = 0, z1 = -1;
-    if (finite && std::fabs(qmin.x) < kMaxCellCoord && std::fabs(qmax.x) < kMaxCellCoord &&
-        std::fabs(qmin.z) < kMaxCellCoord && std::fabs(qmax.z) < kMaxCellCoord) {
-        x0 = CellOf(qmin.x);
-        x1 = CellOf(qmax.x);
-        z0 = CellOf(qmin.z);
-        z1 = CellOf(qmax.z);
-        cells = static_cast<long>(x1 - x0 + 1) * (z1 - z0 + 1);
+    for (size_t k = 0; k < found; ++k) accept(candidates_[k]);
+    for (int i : oversized_) {
+        const Proxy& p = proxies_[i];
+        if (!p.finite || !(mask & p.layerBit)) continue;  // a box at NaN is nowhere
+        if (p.min.x > qmax.x || p.max.x < qmin.x || p.min.y > qmax.y || p.max.y < qmin.y || p.min.z > qmax.z ||
+            p.max.z < qmin.z)
+            continue;
+        accept(i);
     }
-    if (cells <= 0 || cells > kMaxCellsPerQuery) {
-        for (int i = 0; i < static_cast<int>(proxies_.size()); ++i)
-            if (proxies_[i].collider) test(i);
-    } else {
-        for (int x = x0; x <= x1; ++x)
-            for (int z = z0; z <= z1; ++z)
-                for (int i : buckets_[Bucket(x, z)]) test(i);
-        for (int i : oversized_) test(i);
-    }
-    std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+    SortByOrder(hits_);
     int n = static_cast<int>(std::min(hits_.size(), results.size()));
     for (int k = 0; k < n; ++k) results[k] = proxies_[hits_[k].proxy].collider;
     return n;

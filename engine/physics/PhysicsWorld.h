@@ -1,11 +1,16 @@
 #pragma once
-// The one 3D collision world behind Physics: collider proxies with cached world bounds in a
-// hashed uniform grid over x and z (y is not indexed: battle boxes are tall and the lane is flat).
-// A proxy's bounds are refreshed lazily, before the next query, when its transform or shape
-// changed. Colliders larger than a few dozen cells sit in a separate list tested by every query.
+// The one 3D collision world behind Physics: collider proxies with cached world bounds (and
+// layer), kept per layer in an array sorted by the low x of their bounds. A box query visits the
+// layers of its mask, finds its first candidate in each by binary search and scans contiguous
+// entries from there: battle lanes are long on x and searches name the other side's layer, so the
+// candidates of a search are few and adjacent in memory. A proxy's bounds are refreshed
+// lazily, before the next query, when its transform, shape or layer changed; one moved entry is
+// slid back into order, several are put back by an insertion sort (they move little in a frame).
+// Boxes wider than kMaxSweepWidth, and boxes at non-finite places, sit in a separate list tested
+// by every query (they would widen every search window).
+#include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Bounds.h"
@@ -35,21 +40,26 @@ public:
     int RaycastAll(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int mask,
                    QueryTriggerInteraction triggers);
 
-    float cellSize() const { return cellSize_; }
-    void SetCellSize(float size);
+    static constexpr float kMaxSweepWidth = 64.0f;
 
 private:
     struct Proxy {
         Collider* collider = nullptr;
-        const GameObject* object = nullptr;
         Vector3 min, max;
         uint64_t order = 0;
-        int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // cell range; empty when not in the grid
-        uint32_t stamp = 0;
-        bool oversized = false;
+        int layerBit = 0;                          // 1 << the object's layer, cached with the bounds
+        int prevOnObject = -1, nextOnObject = -1;  // the object's proxies (head on its transform)
+        int lane = -1, slot = -1;                  // entry in lanes_[lane], -1 when not there
+        bool oversized = false;                    // in oversized_
         bool dirty = false;
         bool exact = false;  // bounds are the shape
         bool finite = true;  // bounds are numbers (a NaN position is nowhere)
+    };
+    // What a query reads, packed: one cache line holds two entries.
+    struct Entry {
+        float minX, maxX, minY, maxY, minZ, maxZ;
+        int layerBit;  // 0 for a removed entry (no mask selects it) until the array is compacted
+        int proxy;
     };
     struct Hit {
         uint64_t order;
@@ -60,23 +70,32 @@ private:
     static void OnTransformStale(Transform& t);
     void Flush();
     void Refresh(int index);
-    void Insert(int index);
-    void Erase(int index);
-    int CellOf(float v) const;
-    uint32_t Bucket(int x, int z) const;
+    void Place(int index);
+    void Unplace(int index);
+    void Unlink(int index, Transform* transform);
+    struct Lane;
+    void Slide(Lane& lane, size_t slot);
+    void Reorder(Lane& lane);
     bool Accepts(const Proxy& p, int mask, QueryTriggerInteraction triggers) const;
     void CollectRay(const Ray& ray, float maxDistance, int mask, QueryTriggerInteraction triggers);
 
-    float cellSize_ = 2.0f;
     std::vector<Proxy> proxies_;
     std::vector<int> free_;
-    std::vector<std::vector<int>> buckets_;
+    struct Lane {
+        std::vector<Entry> entries;  // by minX
+        int changed = 0;             // entries changed since the last reorder
+        int lastChanged = -1;        // the proxy of the latest one
+        int appended = 0;            // of them, new entries (at the end of the array)
+        bool holes = false;
+        float maxWidth = 0.0f;  // widest x extent in entries (an upper bound)
+    };
+    std::array<Lane, 32> lanes_;  // one per layer
+    uint32_t unsorted_ = 0;       // lanes to reorder before the next query
     std::vector<int> oversized_;
     std::vector<int> pending_;
-    std::unordered_map<const GameObject*, std::vector<int>> byObject_;
     std::vector<Hit> hits_;
+    std::vector<int> candidates_;
     std::vector<RaycastHit> rayHits_;
-    uint32_t stamp_ = 0;
     uint64_t nextOrder_ = 1;
     int live_ = 0;
 };

@@ -223,8 +223,10 @@ void Camera::RenderAll() {
     }
     // Headless runs look at no draw list: the views above still serve hit tests.
     if (views.empty() || !Renderer::frameWanted()) return;
-    for (Drawable* d : Drawable::all()) {
-        if (!d->isVisible()) continue;
+    const auto& drawables = Drawable::all();
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        Drawable* d = drawables[i];
+        if (!d || !d->isVisible()) continue;
         int bit = 1 << d->gameObject().layer();
         r.scratch.clear();
         d->CollectDrawItems(r.scratch);

@@ -11,8 +11,14 @@
 namespace engine {
 
 namespace {
-std::vector<Drawable*>& List() {
-    static auto* list = new std::vector<Drawable*>();  // outlives every drawable, even at exit
+// Enable order breaks draw ties, so removal leaves a hole (O(1)) and the holes are closed in one
+// pass the next time the list is read.
+struct DrawableList {
+    std::vector<Drawable*> items;
+    size_t holes = 0;
+};
+DrawableList& List() {
+    static auto* list = new DrawableList();  // outlives every drawable, even at exit
     return *list;
 }
 }  // namespace
@@ -21,25 +27,49 @@ Drawable::Drawable(const Drawable& o)
     : Behaviour(o), sortingLayerID_(o.sortingLayerID_), sortingOrder_(o.sortingOrder_), material_(o.material_),
       sharedMaterial_(o.sharedMaterial_), block_(o.block_), bounds_(o.bounds_), boundsSet_(o.boundsSet_) {}
 
-Drawable::~Drawable() {
-    if (listed_) std::erase(List(), this);
-}
+Drawable::~Drawable() { Unlist(); }
 
 void Drawable::OnEnable() {
     // A material named by a data template is looked up once it is live.
     if (!sharedMaterial_ && !material_.empty()) sharedMaterial_ = Material::Find(material_);
     if (listed_) return;
     listed_ = true;
-    List().push_back(this);
+    DrawableList& l = List();
+    // Headless runs never read the list: close the holes here too before they outnumber it.
+    if (l.holes > 64 && l.holes * 2 > l.items.size()) CompactList();
+    listIndex_ = static_cast<uint32_t>(l.items.size());
+    l.items.push_back(this);
 }
 
-void Drawable::OnDisable() {
+void Drawable::OnDisable() { Unlist(); }
+
+void Drawable::Unlist() {
     if (!listed_) return;
     listed_ = false;
-    std::erase(List(), this);
+    DrawableList& l = List();
+    if (listIndex_ < l.items.size() && l.items[listIndex_] == this) {
+        l.items[listIndex_] = nullptr;
+        ++l.holes;
+    }
 }
 
-const std::vector<Drawable*>& Drawable::all() { return List(); }
+const std::vector<Drawable*>& Drawable::all() {
+    DrawableList& l = List();
+    if (l.holes) CompactList();
+    return l.items;
+}
+
+void Drawable::CompactList() {
+    DrawableList& l = List();
+    l.holes = 0;
+    size_t w = 0;
+    for (Drawable* d : l.items)
+        if (d) {
+            d->listIndex_ = static_cast<uint32_t>(w);
+            l.items[w++] = d;
+        }
+    l.items.resize(w);
+}
 
 DrawItem Drawable::MakeItem(DrawKind kind) const {
     DrawItem item;

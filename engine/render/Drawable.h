@@ -77,7 +77,8 @@ public:
     // A quad item with this component's sorting, for subclasses.
     DrawItem MakeItem(DrawKind kind) const;
 
-    // Enabled drawables on active objects, in the order they were enabled.
+    // Enabled drawables on active objects, in the order they were enabled. Valid until one is
+    // enabled or disabled (a disabled one leaves a null behind until the next call).
     static const std::vector<Drawable*>& all();
 
 protected:
@@ -98,7 +99,10 @@ private:
     MaterialPropertyBlock block_;
     Bounds bounds_;
     bool boundsSet_ = false;
+    void Unlist();
+    static void CompactList();
     bool listed_ = false;
+    uint32_t listIndex_ = 0;
 };
 
 } // namespace engine

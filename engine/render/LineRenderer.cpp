@@ -71,7 +71,7 @@ void LineRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
         float w0 = Mathf::Lerp(startWidth_, endWidth_, t0) * widthMultiplier_ * 0.5f;
         float w1 = Mathf::Lerp(startWidth_, endWidth_, t1) * widthMultiplier_ * 0.5f;
         DrawItem item = MakeItem(DrawKind::Sprite);
-        item.sprite = texture_;
+        item.sprite = textureId_.Get(texture_);
         item.corners = {a - n * w0, b - n * w1, b + n * w1, a + n * w0};
         item.color = tint(Color::Lerp(startColor_, endColor_, (t0 + t1) * 0.5f));
         out.push_back(std::move(item));

@@ -54,6 +54,7 @@ private:
     float startWidth_ = 1.0f, endWidth_ = 1.0f, widthMultiplier_ = 1.0f;
     Color startColor_ = Color::white, endColor_ = Color::white;
     std::string texture_;
+    SpritePathCache textureId_;
 };
 
 } // namespace engine

@@ -215,7 +215,7 @@ void ParticleSystem::CollectDrawItems(std::vector<DrawItem>& out) const {
         Vector3 w = WorldPosition(p);
         float h = size * 0.5f;
         DrawItem item = MakeItem(DrawKind::Sprite);
-        item.sprite = sprite;
+        item.sprite = spriteId_.Get(sprite);
         item.corners = {w + Vector3(-h, -h, 0), w + Vector3(h, -h, 0), w + Vector3(h, h, 0), w + Vector3(-h, h, 0)};
         item.color = tint(c);
         out.push_back(std::move(item));

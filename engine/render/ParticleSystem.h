@@ -87,6 +87,7 @@ public:
     Shape shape;
     OverLifetime overLifetime;
     std::string sprite;
+    SpritePathCache spriteId_;
 
     void Play();
     void Stop(ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);

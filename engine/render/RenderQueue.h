@@ -11,11 +11,16 @@
 // Timing: submit during the frame up to and including FramePhase::Render with an order below
 // RenderQueue::kDrawOrder; the renderer draws at kDrawOrder and clears the queue afterwards.
 // Per view, world items draw by (sortingLayer, sortingOrder, submission); views by depth.
+// Items are small: the sprite is an interned path id and the text a view. Submitting copies the
+// text into the queue's per-frame storage, which is reused from frame to frame (texts change every
+// frame: fly words, countdowns), so a view in a queued item stays valid until Clear.
+// A world item that lies wholly outside its view's screen rectangle is dropped at submission.
 // Cameras register their view every frame, also when Renderer::frameWanted() is false (headless):
 // the UI hit-tests world-space canvases through the views; only draw items may then be skipped.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -23,6 +28,8 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Ref.h"
+#include "engine/base/Vector3.h"
+#include "engine/render/SpritePath.h"
 
 namespace engine {
 
@@ -38,7 +45,7 @@ enum class TextAnchor : uint8_t {
 
 struct DrawItem {
     DrawKind kind = DrawKind::Sprite;
-    std::string sprite;                // resource path without extension ("UI/Icon/gold")
+    SpritePath sprite;                 // resource path without extension ("UI/Icon/gold")
     // Corners: bottom-left, bottom-right, top-right, top-left. World units for world items,
     // screen pixels for overlay items.
     std::array<Vector3, 4> corners{};
@@ -48,8 +55,9 @@ struct DrawItem {
     bool grey = false;                 // drawn desaturated
     int sortingLayer = 0;              // world items: layer value (lower first)
     int sortingOrder = 0;              // world items: order inside the layer
-    // Text.
-    std::string text;
+    // Text: while building an item, any string that outlives the submission; once queued, the
+    // queue's own copy.
+    std::string_view text;
     float fontSize = 0.0f;             // same units as the corners
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
@@ -78,9 +86,11 @@ public:
     // The view of a camera registered this frame, or null.
     static const RenderView* FindView(ObjectId camera);
     static const std::vector<RenderView>& views();
+    // The views as they were when the queue was last cleared (hit tests before this frame's).
+    static const std::vector<RenderView>& previousViews();
 
-    static void SubmitWorld(int view, DrawItem item);
-    static void SubmitOverlay(DrawItem item);
+    static void SubmitWorld(int view, const DrawItem& item);
+    static void SubmitOverlay(const DrawItem& item);
 
     struct WorldItem {
         int view;
@@ -89,8 +99,11 @@ public:
     };
     static const std::vector<WorldItem>& worldItems();
     static const std::vector<DrawItem>& overlayItems();
-    // World items in draw order: by view depth, then sorting layer, order and submission.
-    static std::vector<const WorldItem*> SortedWorldItems();
+    // World items in draw order: by view depth, then sorting layer, order and submission. Sorted
+    // in place on the first call after a change; valid until the next submission or Clear.
+    static const std::vector<const WorldItem*>& SortedWorldItems();
+    // World items dropped by culling since the last Clear.
+    static int culledCount();
 
     static void Clear();
 };

@@ -1,7 +1,12 @@
 // What reaches the screen: draw order, text layout and a software screenshot of world items.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
 #include "EngineTest.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/PixelCheck.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Screen.h"
@@ -43,9 +48,60 @@ TEST_F(RenderTest, WorldItemsSortByViewLayerAndOrder) {
     RenderQueue::SubmitWorld(front, item(1, 5, "f-order5-later"));
     RenderQueue::SubmitWorld(7, item(0, 0, "no such view"));
     std::vector<std::string> order;
-    for (auto* w : RenderQueue::SortedWorldItems()) order.push_back(w->item.sprite);
+    for (auto* w : RenderQueue::SortedWorldItems()) order.push_back(w->item.sprite.str());
     EXPECT_EQ(order, (std::vector<std::string>{"f-first", "f-order5", "f-order5-later", "f-layer2", "b0"}));
     RenderQueue::Clear();
+}
+
+// Items wholly outside their view are dropped, anything that may show is kept; queued texts are
+// the queue's own copy until it is cleared; sprite paths compare as the text they name.
+TEST_F(RenderTest, QueueCullsByTheViewAndKeepsItsOwnTexts) {
+    RenderQueue::Clear();
+    Screen::SetSize(540, 960);
+    // 100 pixels per unit, origin at the screen centre, the left half of the screen.
+    Matrix4x4 m = Matrix4x4::Translate({270, 480, 0}) * Matrix4x4::Scale({100, 100, 1});
+    int v = RenderQueue::SetView({ObjectId{9, 1}, 0, m, false, Color::black, {0, 0, 0.5f, 1}});
+    auto quad = [](float x, float y, float w, const char* name) {
+        DrawItem d;
+        d.sprite = name;
+        d.corners = {Vector3{x, y, 0}, Vector3{x + w, y, 0}, Vector3{x + w, y + w, 0}, Vector3{x, y + w, 0}};
+        return d;
+    };
+    struct Case {
+        DrawItem item;
+        bool kept;
+    };
+    std::vector<Case> cases = {
+        {quad(-1, -1, 0.5f, "inside"), true},
+        {quad(-0.1f, 0, 0.5f, "straddles the view's right edge"), true},   // x 260..310 px, view ends at 270
+        {quad(0.5f, 0, 0.5f, "right of the view, still on screen"), false},  // 320..370 px
+        {quad(-3.5f, 0, 0.5f, "left of the screen"), false},
+        {quad(0, 5.0f, 0.5f, "above"), false},
+        {quad(0, -5.6f, 0.5f, "below"), false},
+    };
+    DrawItem nan = quad(0, 0, 1, "nowhere");
+    nan.corners[2].x = std::numeric_limits<float>::quiet_NaN();
+    cases.push_back({nan, true});  // not provably outside
+    DrawItem text = quad(0.02f, 0, 0.5f, "");
+    text.kind = DrawKind::Text;  // a box just right of the view: its text may run over the edge
+    std::string source = "+120";
+    text.text = source;
+    cases.push_back({text, true});
+    for (const Case& c : cases) RenderQueue::SubmitWorld(v, c.item);
+    source = "gone";
+    std::vector<std::string> kept, expected;
+    for (const auto& w : RenderQueue::worldItems()) kept.push_back(w.item.sprite.str());
+    for (const Case& c : cases)
+        if (c.kept) expected.push_back(c.item.sprite.str());
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(RenderQueue::culledCount(), 4);
+    EXPECT_EQ(RenderQueue::worldItems().back().item.text, "+120");
+    EXPECT_EQ(RenderQueue::worldItems().front().item.sprite, SpritePath("inside"));
+    EXPECT_EQ(RenderQueue::worldItems().front().item.sprite, "inside");
+    EXPECT_TRUE(SpritePath("").empty());
+    EXPECT_EQ(SpritePath(std::string("in") + "side").id(), RenderQueue::worldItems().front().item.sprite.id());
+    RenderQueue::Clear();
+    EXPECT_EQ(RenderQueue::culledCount(), 0);
 }
 
 TEST_F(RenderTest, WorldItemsGoThroughTheirViewAndStayInItsViewport) {

@@ -201,13 +201,13 @@ SdlPainter::Tex* SdlPainter::SpriteTexture(const std::string& path, bool grey) {
 
 void SdlPainter::DrawSprite(const DrawItem& item, const float (*pts)[2]) {
     Color c = item.grey ? Grey(item.color) : item.color;
-    Tex* tex = item.sprite.empty() ? nullptr : SpriteTexture(item.sprite, item.grey);
+    Tex* tex = item.sprite.empty() ? nullptr : SpriteTexture(item.sprite.str(), item.grey);
     bool placeholder = !item.sprite.empty() && (!tex || !tex->texture);
     // Radial fill: a fan from the centre, clockwise from the top (in the placeholder's colour
     // when the sprite has no art).
     if (item.radialFill < 1.0f) {
         if (placeholder) {
-            Color p = PlaceholderColor(item.sprite) * item.color;
+            Color p = PlaceholderColor(item.sprite.str()) * item.color;
             p.a = item.color.a;
             c = item.grey ? Grey(p) : p;
         }
@@ -248,14 +248,14 @@ void SdlPainter::DrawSprite(const DrawItem& item, const float (*pts)[2]) {
 }
 
 void SdlPainter::DrawPlaceholder(const DrawItem& item, const float (*pts)[2]) {
-    Color base = PlaceholderColor(item.sprite) * item.color;
+    Color base = PlaceholderColor(item.sprite.str()) * item.color;
     base.a = item.color.a;
     if (item.grey) base = Grey(base);
     float q[4][2];
     std::copy(&pts[0][0], &pts[0][0] + 8, &q[0][0]);
     // Fills crop the placeholder like the sprite.
     float cx = (q[0][0] + q[2][0]) / 2, cy = (q[0][1] + q[2][1]) / 2;
-    switch (PlaceholderShape(item.sprite)) {
+    switch (PlaceholderShape(item.sprite.str())) {
         case 1: {  // ellipse
             float hx = std::fabs(q[2][0] - q[0][0]) / 2, hy = std::fabs(q[2][1] - q[0][1]) / 2;
             float poly[32][2];
@@ -293,8 +293,9 @@ void SdlPainter::DrawPlaceholder(const DrawItem& item, const float (*pts)[2]) {
     float h = std::hypot(q[3][0] - q[0][0], q[3][1] - q[0][1]);
     if (w >= 32.0f && h >= 20.0f && item.radialFill >= 1.0f) {
         DrawItem label;
+        const std::string labelText = PlaceholderLabel(item.sprite.str());
         label.kind = DrawKind::Text;
-        label.text = PlaceholderLabel(item.sprite);
+        label.text = labelText;
         label.fontSize = std::clamp(h * 0.18f, 9.0f, 16.0f);
         label.alignment = TextAnchor::UpperLeft;
         label.richText = false;
@@ -345,7 +346,7 @@ void SdlPainter::DrawText(const DrawItem& item, const float (*pts)[2], float pix
     Color32 oc(opaque);
     std::string key = std::to_string(px) + ':' + std::to_string(static_cast<int>(wrap * 4)) + ':' +
                       std::to_string(oc.r) + ',' + std::to_string(oc.g) + ',' + std::to_string(oc.b) +
-                      (item.richText ? "r:" : "p:") + item.text;
+                      (item.richText ? "r:" : "p:") + std::string(item.text);
     auto cached = layouts_.find(key);
     if (cached == layouts_.end())
         cached = layouts_.emplace(key, CachedBlock{TextLayout::Layout(item.text, px, opaque, item.richText, wrap), 0}).first;

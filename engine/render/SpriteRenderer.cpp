@@ -23,13 +23,12 @@ Bounds SpriteRenderer::ComputeBounds() const {
 }
 
 void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
-    DrawItem item = MakeItem(DrawKind::Sprite);
-    item.sprite = sprite_;
+    DrawItem& item = out.emplace_back(MakeItem(DrawKind::Sprite));  // filled in place
+    item.sprite = spriteId_.Get(sprite_);
     item.corners = worldCorners();
     item.color = drawColor();
     if (flipX_) item.uv = Rect(item.uv.x + item.uv.width, item.uv.y, -item.uv.width, item.uv.height);
     if (flipY_) item.uv = Rect(item.uv.x, item.uv.y + item.uv.height, item.uv.width, -item.uv.height);
-    out.push_back(std::move(item));
 }
 
 } // namespace engine

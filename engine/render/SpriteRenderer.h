@@ -37,6 +37,7 @@ public:
 
 private:
     std::string sprite_;
+    SpritePathCache spriteId_;
     Color color_ = Color::white;
     bool flipX_ = false, flipY_ = false;
     Vector2 size_ = Vector2::one;

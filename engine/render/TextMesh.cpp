@@ -76,7 +76,7 @@ void MeshRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
         item.richText = text->richText();
         item.wrap = false;
     } else {
-        item.sprite = mesh_;
+        item.sprite = meshId_.Get(mesh_);
         item.color = tint(Color::white);
     }
     out.push_back(std::move(item));

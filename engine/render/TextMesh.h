@@ -59,6 +59,7 @@ public:
 
 private:
     std::string mesh_;
+    SpritePathCache meshId_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Time.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
@@ -36,12 +37,14 @@ void HandleEnterExit(PointerEventData& p, GameObject* newEnter) {
     if (old == newEnter) return;
     // Exit the old chain up to the common ancestor, enter the new one. The chains are taken
     // first, as handlers may destroy objects on them.
-    auto chain = [](GameObject* g) {
-        std::vector<Ref<GameObject>> c;
+    auto chain = [](GameObject* g, std::vector<Ref<GameObject>>& c) {
         for (Transform* t = g ? &g->transform() : nullptr; t; t = t->parent()) c.emplace_back(&t->gameObject());
-        return c;
     };
-    std::vector<Ref<GameObject>> oldChain = chain(old), newChain = chain(newEnter);
+    detail::ScratchVector<Ref<GameObject>> oldScratch, newScratch;  // no allocation per hover change
+    std::vector<Ref<GameObject>>& oldChain = *oldScratch;
+    std::vector<Ref<GameObject>>& newChain = *newScratch;
+    chain(old, oldChain);
+    chain(newEnter, newChain);
     auto contains = [](const std::vector<Ref<GameObject>>& c, const Ref<GameObject>& g) {
         return std::any_of(c.begin(), c.end(), [&](const Ref<GameObject>& x) { return x.id() == g.id(); });
     };

@@ -15,7 +15,7 @@ void Image::SetFillAmount(float f) {
 
 void Image::Populate(const GraphicDraw& draw, std::vector<DrawItem>& out) const {
     DrawItem item = BaseItem(draw);
-    item.sprite = sprite_;
+    item.sprite = spriteId_.Get(sprite_);
     item.grey = grey_;
     if (type_ == Type::Filled) {
         if (fillAmount_ <= 0.0f) return;

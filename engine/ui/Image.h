@@ -33,6 +33,7 @@ public:
 
 private:
     std::string sprite_;
+    SpritePathCache spriteId_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     int fillOrigin_ = 0;

@@ -14,13 +14,18 @@ RectTransform& LayoutGroup::rectTransform() const { return static_cast<RectTrans
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
+    GatherRectChildren(out);
+    return out;
+}
+
+void LayoutGroup::GatherRectChildren(std::vector<RectTransform*>& out) const {
+    out.clear();  // keeps its capacity: layout runs every frame
     for (Transform* t : transform().children()) {
         RectTransform* rt = RectTransform::From(t);
         if (!rt || !rt->gameObject().activeInHierarchy() || rt->IsDestroying() || LayoutUtility::IgnoresLayout(*rt))
             continue;
         out.push_back(rt);
     }
-    return out;
 }
 
 void LayoutGroup::SetLayoutInput(int axis, float min, float preferred, float flexible) {
@@ -66,7 +71,7 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child, int axis,
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    if (axis == 0) children_ = RectChildren();
+    if (axis == 0) GatherRectChildren(children_);
     float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -135,7 +140,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 // ---------------------------------------------------------------------------------------------
 
 void GridLayoutGroup::CalculateLayoutInput(int axis) {
-    if (axis == 0) children_ = RectChildren();
+    if (axis == 0) GatherRectChildren(children_);
     int n = static_cast<int>(children_.size());
     int k = std::max(1, constraintCount);
     if (axis == 0) {

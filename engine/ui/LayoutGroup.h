@@ -33,6 +33,7 @@ public:
 protected:
     RectTransform& rectTransform() const;
     std::vector<RectTransform*> RectChildren() const;
+    void GatherRectChildren(std::vector<RectTransform*>& out) const;
     void SetLayoutInput(int axis, float min, float preferred, float flexible);
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;

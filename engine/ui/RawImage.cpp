@@ -4,7 +4,7 @@ namespace engine {
 
 void RawImage::Populate(const GraphicDraw& draw, std::vector<DrawItem>& out) const {
     DrawItem item = BaseItem(draw);
-    item.sprite = texture_;
+    item.sprite = textureId_.Get(texture_);
     item.uv = uvRect_;
     out.push_back(std::move(item));
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     std::string texture_;
+    SpritePathCache textureId_;
     Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -49,7 +49,9 @@ struct Batch {
 struct UiState {
     std::vector<Batch> batches;
     std::vector<size_t> order;    // batches in draw order (overlay after world)
-    std::vector<RenderView> lastViews;
+    std::vector<DrawItem> items;  // one graphic's items, reused
+    std::vector<Canvas*> roots;   // this pass's root canvases, reused
+    std::vector<std::vector<Entry>> spareEntries;  // entry lists of last frame's batches
     bool installed = false;
     int graphicCount = 0;
 };
@@ -68,7 +70,7 @@ const RenderView* ViewFor(const Canvas& canvas) {
     Component* cam = canvas.worldCamera().Get();
     if (!cam) return nullptr;
     if (const RenderView* v = RenderQueue::FindView(cam->id())) return v;
-    for (const RenderView& v : U().lastViews)
+    for (const RenderView& v : RenderQueue::previousViews())
         if (v.camera == cam->id()) return &v;
     return nullptr;
 }
@@ -110,10 +112,17 @@ bool InQuad(const std::array<Vector2, 4>& q, Vector2 p) {
     return area > 0.0f && !(anyPos && anyNeg);
 }
 
+// Calls fn on each component of type T on the object (no list is built).
+template <class T, class Fn>
+void ForEachComponent(const GameObject& go, Fn&& fn) {
+    for (int i = 0; i < go.componentCount(); ++i)
+        if (auto* c = dynamic_cast<T*>(go.GetComponentAt(i))) fn(c);
+}
+
 bool HasRaycaster(const Canvas& c) {
-    for (GraphicRaycaster* r : c.gameObject().GetComponents<GraphicRaycaster>())
-        if (r->isActiveAndEnabled()) return true;
-    return false;
+    bool any = false;
+    ForEachComponent<GraphicRaycaster>(c.gameObject(), [&](GraphicRaycaster* r) { any = any || r->isActiveAndEnabled(); });
+    return any;
 }
 
 struct WalkState {
@@ -140,6 +149,10 @@ struct Collector {
         b.sortingOrder = canvas->effectiveSortingOrder();
         b.sortingLayer = canvas->sortingLayer();
         b.seq = seq++;
+        if (!s.spareEntries.empty()) {
+            b.entries = std::move(s.spareEntries.back());
+            s.spareEntries.pop_back();
+        }
         s.batches.push_back(std::move(b));
         return s.batches.size() - 1;
     }
@@ -211,8 +224,9 @@ void PlaceRootCanvas(Canvas& canvas) {
     if (!rt || canvas.renderMode() == RenderMode::WorldSpace || rt->parentRect()) return;
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     float scale = 1.0f;
-    for (CanvasScaler* cs : canvas.gameObject().GetComponents<CanvasScaler>())
+    ForEachComponent<CanvasScaler>(canvas.gameObject(), [&](CanvasScaler* cs) {
         if (cs->isActiveAndEnabled()) scale = cs->ComputeScale(screen);
+    });
     canvas.SetScaleFactor(scale);
     rt->SetSizeDelta(screen / scale);
     Vector2 pv = rt->pivot();
@@ -249,12 +263,12 @@ void UiSystem::Install() {
         Collect();
         SubmitDraw();
     }, RenderQueue::kDrawOrder - 10);
-    Application::AddHook(FramePhase::EndOfFrame, [] { U().lastViews = RenderQueue::views(); }, -1000);
 }
 
 void UiSystem::UpdateLayout() {
     static std::vector<Behaviour*> layout;
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = U().roots;
+    roots.clear();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
     for (Canvas* c : roots) {
@@ -275,9 +289,14 @@ void UiSystem::UpdateLayout() {
 
 void UiSystem::Collect() {
     UiState& s = U();
+    for (Batch& b : s.batches) {
+        b.entries.clear();
+        s.spareEntries.push_back(std::move(b.entries));
+    }
     s.batches.clear();
     Collector col{s};
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = s.roots;
+    roots.clear();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
     for (Canvas* c : roots) {
@@ -300,7 +319,7 @@ void UiSystem::Collect() {
 
 void UiSystem::SubmitDraw() {
     UiState& s = U();
-    std::vector<DrawItem> items;
+    std::vector<DrawItem>& items = s.items;
     for (size_t bi : s.order) {
         const Batch& b = s.batches[bi];
         if (b.world && b.viewIndex < 0) continue;  // its camera draws nothing this frame
@@ -313,9 +332,9 @@ void UiSystem::SubmitDraw() {
                 if (b.world) {
                     item.sortingLayer = b.sortingLayer;
                     item.sortingOrder = b.sortingOrder;
-                    RenderQueue::SubmitWorld(b.viewIndex, std::move(item));
+                    RenderQueue::SubmitWorld(b.viewIndex, item);
                 } else {
-                    RenderQueue::SubmitOverlay(std::move(item));
+                    RenderQueue::SubmitOverlay(item);
                 }
             }
         }

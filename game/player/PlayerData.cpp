@@ -4,6 +4,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/SaveWriter.h"
 #include "engine/platform/Clock.h"
 #include "framework/bus/MsgCenter.h"
 #include "player/TaskType.h"
@@ -57,7 +58,9 @@ void PlayerData::NoteRead(std::string_view key) const {
                             "\" was read before the save file was opened; it sees new-player values");
 }
 
-bool PlayerData::SaveAllData() { return es3_file.Sync(es3_setting); }
+bool PlayerData::SaveAllData() { return es3_file.SyncInBackground(es3_setting); }
+
+bool PlayerData::WaitForSaves() { return engine::SaveWriter::Flush(); }
 
 std::string PlayerData::KeyOf(std::string_view family, std::int64_t id) {
     std::string key(family);

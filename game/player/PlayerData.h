@@ -191,9 +191,13 @@ public:
         return es3_file.KeyExists(key);
     }
 
-    // Writes the whole cache to the current file; an empty cache writes nothing. False (logged)
-    // when the write failed.
+    // Writes the whole cache to the current file; an empty cache writes nothing. The frame pays
+    // for the snapshot only: the file is written on the save worker, and is on disk after
+    // WaitForSaves (also on pause, quit, a single scene load, or when a save file is read).
+    // False (logged) when the write is refused at once.
     bool SaveAllData();
+    // Waits for every queued save; false when one failed since the last wait (logged).
+    static bool WaitForSaves();
 
     const engine::SaveStore& ES3File() const { return es3_file; }
     const engine::SaveSettings& ES3Setting() const { return es3_setting; }

@@ -56,7 +56,10 @@ protected:
         pd.SetES3Setting(PlayerData::kSaveFileName);
         return pd;
     }
-    bool FileThere(const char* name) const { return fs::exists(dir.path() / name); }
+    bool FileThere(const char* name) const {
+        PlayerData::WaitForSaves();  // saves land on the worker
+        return fs::exists(dir.path() / name);
+    }
 
     mktest::TempDir dir;
     std::vector<std::string> errors;
@@ -169,8 +172,10 @@ TEST_F(PlayerDataTest, DamagedSaveFileFallsBackToItsBackupAndIsKept) {
         PlayerData& pd = Open();
         pd.SetCheckpoint(40);
         ASSERT_TRUE(pd.SaveAllData());
+        ASSERT_TRUE(PlayerData::WaitForSaves()); // on disk before the next one replaces it
         pd.SetCheckpoint(41);
         ASSERT_TRUE(pd.SaveAllData()); // the 40 file is now the backup
+        ASSERT_TRUE(PlayerData::WaitForSaves());
     }
     { std::ofstream(dir.path() / PlayerData::kSaveFileName, std::ios::trunc) << "{\"minekeep_save\":1,\"keys\":{\"key_chec"; }
     PlayerData& pd = Open();
@@ -284,7 +289,7 @@ TEST_F(PlayerDataTest, AnotherProcessReadsBackEveryKindOfValue) {
     if (child == 0) {
         PlayerData& pd = Open();
         for (const Family& f : families) f.write(pd);
-        _exit(pd.SaveAllData() ? 0 : 3);
+        _exit(pd.SaveAllData() && PlayerData::WaitForSaves() ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
