@@ -8,6 +8,7 @@
 
 #include "data/ConfigAssets.h"
 #include "data/ConfigMgr.h"
+#include "support/AllocationCounter.h"
 
 using namespace DezureduzE;
 
@@ -40,6 +41,7 @@ void BM_LoadAllTablesFromMemory(benchmark::State& state) {
     }
     std::size_t bytes = 0;
     for (const auto& [_, p] : payloads) bytes += p.size();
+    const long before = benchsupport::Allocations();
     for (auto _ : state) {
         auto mgr = std::make_unique<ConfigMgr>([&](std::string_view path) -> std::optional<std::vector<std::uint8_t>> {
             auto it = payloads.find(path);
@@ -51,6 +53,7 @@ void BM_LoadAllTablesFromMemory(benchmark::State& state) {
         mgr.reset();
         state.ResumeTiming();
     }
+    benchsupport::ReportAllocationsPerIteration(state, before);  // per whole load
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_LoadAllTablesFromMemory)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include "player/PlayerData.h"
 #include "player/RedDotManager.h"
 #include "player/TaskManager.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -49,13 +50,17 @@ void BM_HeroHitSavesRoster(benchmark::State& state) {
     const auto list = HeroDataManager::Instance().GetHeroList();
     const std::int32_t id = list.front()->id;
     std::int32_t hp = 1000;
+    const long before = benchsupport::Allocations();
     for (auto _ : state) HeroDataManager::Instance().SetHeroHP(id, hp = hp > 1 ? hp - 1 : 1000);
+    benchsupport::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_HeroHitSavesRoster);
 
 void BM_TaskEventKill(benchmark::State& state) {
     Setup();
+    const long before = benchsupport::Allocations();
     for (auto _ : state) TaskManager::Instance().AddTaskData(TaskType::KillEnime, 1);
+    benchsupport::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_TaskEventKill);
 
@@ -64,12 +69,14 @@ void BM_RollDrop(benchmark::State& state) {
     const std::int32_t p[] = {300, 300, 400};
     const std::int32_t ids[] = {1, 2, 3};
     const std::int32_t counts[] = {1, 2, 3};
+    const long before = benchsupport::Allocations();
     for (auto _ : state) {
         std::int32_t id = 0, count = 0;
         ItemHelp::Instance().RollItem(p, ids, counts, 2, id, count);
         ItemHelp::Instance().RemoveFromTmpDropPool(id, count);
         benchmark::DoNotOptimize(id);
     }
+    benchsupport::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_RollDrop);
 
@@ -78,7 +85,9 @@ void BM_RedDotCheck(benchmark::State& state) {
     // Nothing affordable: the walk goes through every skill, turret and hero.
     PlayerData::Instance().AddGold(-1e300);
     auto* dots = engine::GameObject::Create("home")->AddComponent<RedDotManager>();
+    const long before = benchsupport::Allocations();
     for (auto _ : state) benchmark::DoNotOptimize(dots->Evaluate());
+    benchsupport::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_RedDotCheck);
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,41 +29,54 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The records of one table in the order of their first appearance, with an id index (a plain
-// array while ids stay small and dense, as the data keeps them) and a group index.
+// The records of one table in the order of their first appearance, stored once and side by
+// side, with an id index (a plain array while ids stay small and dense, as the data keeps them)
+// and a group index. Storage is reserved for every record the payload can hold before the first
+// is added, so a record never moves: group references and look-ups hand out plain pointers.
 template <class T>
 class ConfigTable {
 public:
-    std::shared_ptr<const T> Get(int id) const {
+    ConfigTable() = default;
+    ConfigTable(const ConfigTable&) = delete;  // a copy's groups would point into the original
+    ConfigTable& operator=(const ConfigTable&) = delete;
+    ConfigTable(ConfigTable&&) noexcept = default;
+    ConfigTable& operator=(ConfigTable&&) noexcept = default;
+
+    const T* Get(int id) const {
         const std::size_t pos = Find(id);
-        return pos == kNone ? nullptr : records_[pos];
+        return pos == kNone ? nullptr : &records_[pos];
     }
     bool Contains(int id) const { return Find(id) != kNone; }
     int Size() const { return static_cast<int>(records_.size()); }
-    const ConfigArray<T>& Records() const { return records_; }
+    std::span<const T> Records() const { return records_; }
 
-    // Positions of the records of one group, in table order (nullptr when none).
-    const std::vector<std::size_t>* Group(int subId) const {
+    // The records of one group, in table order (empty when none).
+    std::span<const T* const> Group(int subId) const {
         auto it = bySubId_.find(subId);
-        return it == bySubId_.end() ? nullptr : &it->second;
+        return it == bySubId_.end() ? std::span<const T* const>{} : std::span<const T* const>(it->second);
     }
 
-    void Add(std::shared_ptr<const T> record) {
+    // Room for another record without moving the ones stored.
+    bool HasRoom() const { return records_.size() < records_.capacity(); }
+
+    void Add(T&& record) {
+        if (!HasRoom()) throw std::logic_error("configuration table full");  // would move records
         const std::size_t pos = records_.size();
-        const int id = record->id();
+        const T& stored = records_.emplace_back(std::move(record));
+        const int id = stored.id();
         if (id >= 0 && static_cast<std::size_t>(id) < DenseLimit()) {
             if (static_cast<std::size_t>(id) >= dense_.size()) dense_.resize(static_cast<std::size_t>(id) + 1, kNone);
             dense_[static_cast<std::size_t>(id)] = pos;
         } else {
             sparse_.emplace(id, pos);
         }
-        if (!lastGroup_ || lastSubId_ != record->sub_id()) {
-            lastSubId_ = record->sub_id();
+        if (!lastGroup_ || lastSubId_ != stored.sub_id()) {
+            lastSubId_ = stored.sub_id();
             lastGroup_ = &bySubId_[lastSubId_];
         }
-        lastGroup_->push_back(pos);
-        records_.push_back(std::move(record));
+        lastGroup_->push_back(&stored);
     }
+    // Called once, before the first Add, with the most records the table will hold.
     void Reserve(std::size_t n) {
         records_.reserve(n);
         reserved_ = n;
@@ -82,17 +96,26 @@ private:
         return it == sparse_.end() ? kNone : it->second;
     }
 
-    ConfigArray<T> records_;
+    std::vector<T> records_;
     std::vector<std::size_t> dense_;
     std::unordered_map<int, std::size_t> sparse_;
-    std::unordered_map<int, std::vector<std::size_t>> bySubId_;
-    std::vector<std::size_t>* lastGroup_ = nullptr;  // nodes of bySubId_ do not move
+    std::unordered_map<int, std::vector<const T*>> bySubId_;
+    std::vector<const T*>* lastGroup_ = nullptr;  // nodes of bySubId_ do not move
     int lastSubId_ = 0;
     std::size_t reserved_ = 0;
 };
 
 template <class T>
 concept HasConfigPath = requires { { T::ConfigPath } -> std::convertible_to<std::string_view>; };
+
+// Fewest payload bytes one record of T takes (at least its 4-byte id).
+template <class T> constexpr std::size_t MinRecordBytes() {
+    if constexpr (requires { { T::MinBytes } -> std::convertible_to<std::size_t>; }) {
+        return T::MinBytes;
+    } else {
+        return 4;
+    }
+}
 
 class ConfigMgr : public Singleton<ConfigMgr> {
 public:
@@ -104,24 +127,16 @@ public:
     ConfigMgr(const ConfigMgr&) = delete;
     ConfigMgr& operator=(const ConfigMgr&) = delete;
 
-    template <class T> std::shared_ptr<const T> GetConfig(int id) { return LoadConfig<T>().Get(id); }
+    // Look-ups hand out views into the stored records, valid as long as this manager. A group
+    // taken while its own table is still being read holds the records read so far and must be
+    // copied before reading goes on (as group references are).
+    template <class T> const T* GetConfig(int id) { return LoadConfig<T>().Get(id); }
     template <class T> int GetConfigSize() { return LoadConfig<T>().Size(); }
-    template <class T> ConfigArray<T> GetAllConfig() { return LoadConfig<T>().Records(); }
-
-    template <class T> ConfigArray<T> FindConfigArray(int fieldValue) {
-        const ConfigTable<T>& table = LoadConfig<T>();
-        ConfigArray<T> out;
-        if (const auto* positions = table.Group(fieldValue)) {
-            out.reserve(positions->size());
-            for (std::size_t i : *positions) out.push_back(table.Records()[i]);
-        }
-        return out;
-    }
-
-    template <class T> std::shared_ptr<const T> FindConfig(int fieldValue) {
-        const ConfigTable<T>& table = LoadConfig<T>();
-        const auto* positions = table.Group(fieldValue);
-        return positions ? table.Records()[positions->front()] : nullptr;
+    template <class T> std::span<const T> GetAllConfig() { return LoadConfig<T>().Records(); }
+    template <class T> std::span<const T* const> FindConfigArray(int fieldValue) { return LoadConfig<T>().Group(fieldValue); }
+    template <class T> const T* FindConfig(int fieldValue) {
+        const auto group = LoadConfig<T>().Group(fieldValue);
+        return group.empty() ? nullptr : group.front();
     }
 
     // Reads T's payload exactly as a first request would, into a table of its own; the cache is
@@ -181,21 +196,23 @@ void ConfigMgr::ReadTable(ConfigTable<T>& table) {
         int index = 0;
         const int count = ReadRecordCount(data, index, className);
         if (count < 1) return;
-        // Every record takes at least its 4-byte id: never reserve more than the bytes allow.
+        // Every record takes at least MinRecordBytes: never reserve more than the bytes allow, and
+        // never fewer than the records the bytes can hold, so that stored records never move.
         const std::size_t left = data.size() - static_cast<std::size_t>(index);
-        table.Reserve(std::min<std::size_t>(static_cast<std::size_t>(count), left / 4));
+        table.Reserve(std::min<std::size_t>(static_cast<std::size_t>(count), left / MinRecordBytes<T>()));
         for (int i = 0; i < count; ++i) {
-            auto record = std::make_shared<T>();
+            T record;
             try {
-                record->Serialize(data, index, *this);
+                record.Serialize(data, index, *this);
             } catch (const ConfigLoadError&) {
                 throw;  // a nested table failed and has reported it
             } catch (const std::exception& e) {
                 Fail(className, i, e.what());
             }
-            if (table.Contains(record->id())) {
-                ReportDuplicate(*record);
+            if (table.Contains(record.id())) {
+                ReportDuplicate(record);
             } else {
+                if (!table.HasRoom()) Fail(className, i, "record storage exhausted");
                 table.Add(std::move(record));
             }
         }

@@ -25,7 +25,13 @@ void CastleRecord(Payload& p, int id, double gold, std::string_view lastText = "
 
 std::vector<int> Ids(const auto& records) {
     std::vector<int> ids;
-    for (const auto& r : records) ids.push_back(r->id());
+    for (const auto& r : records) {
+        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(r)>>) {
+            ids.push_back(r->id());
+        } else {
+            ids.push_back(r.id());
+        }
+    }
     return ids;
 }
 
@@ -48,6 +54,41 @@ TEST_F(ConfigMgrTest, EmptyTableIsLoadedOnceAndAnswersNothing) {
         EXPECT_TRUE(mgr.FindConfigArray<BattleFiledPosCfg>(0).empty());
         EXPECT_EQ(a.Reads("BattleFiledPosCfg"), 1);
     }
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Storage is reserved from the bytes left and the smallest record a table can hold: records as
+// small as the stream allows, in every table, must all be kept, each found by id where stored.
+template <class T>
+void ExpectSmallestRecordsKept(ConfigMgr& mgr, int count) {
+    SCOPED_TRACE(std::string(T::ClassName));
+    const auto all = mgr.GetAllConfig<T>();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(count));
+    for (const T& r : all) EXPECT_EQ(mgr.GetConfig<T>(r.id()), &r);
+}
+
+TEST_F(ConfigMgrTest, SmallestRecordsOfEveryTableAreAllKept) {
+    constexpr int kCount = 3;
+    for (const auto& t : AllConfigTables()) {
+        Payload p;
+        p.Int(kCount);
+        for (int id = 1; id <= kCount; ++id) {
+            p.Int(id);
+            if (t.hasSubId) p.Int(0);
+            for (const auto& f : t.fields) {
+                if (f.kind == FieldKind::Double) {
+                    p.Double(0);
+                } else {
+                    p.Int(0);  // zero, empty text, empty array, group 0
+                }
+            }
+        }
+        assets.Set(t.name, p.bytes());
+    }
+    ConfigMgr mgr(assets.Source());
+#define MK_EXPECT_KEPT(Cls, sub) ExpectSmallestRecordsKept<Cls>(mgr, kCount);
+    MK_CONFIG_TABLES(MK_EXPECT_KEPT)
+#undef MK_EXPECT_KEPT
     EXPECT_TRUE(Errors().empty());
 }
 
@@ -290,9 +331,12 @@ public:
     void Serialize(const std::vector<std::uint8_t>& data, int& index, ConfigMgr& mgr) override {
         set_id(Util::ReadIntU(data, index));
         set_sub_id(Util::ReadIntU(data, index));
-        seen = mgr.FindConfigArray<SelfConfig>(Util::ReadIntU(data, index)).size();
+        const auto group = mgr.FindConfigArray<SelfConfig>(Util::ReadIntU(data, index));
+        seen = group.size();
+        earlier.assign(group.begin(), group.end());
     }
     std::size_t seen = 0;
+    std::vector<const SelfConfig*> earlier;
 };
 
 TEST_F(ConfigMgrTest, PathlessClassAndSelfReferenceTerminate) {
@@ -305,9 +349,11 @@ TEST_F(ConfigMgrTest, PathlessClassAndSelfReferenceTerminate) {
     assets.Set("SelfConfig", Payload().Int(3).Int(1).Int(0).Int(0).Int(2).Int(0).Int(0).Int(3).Int(5).Int(0).bytes());
     auto all = mgr.GetAllConfig<SelfConfig>();
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0]->seen, 0u);
-    EXPECT_EQ(all[1]->seen, 1u);
-    EXPECT_EQ(all[2]->seen, 2u);
+    EXPECT_EQ(all[0].seen, 0u);
+    EXPECT_EQ(all[1].seen, 1u);
+    EXPECT_EQ(all[2].seen, 2u);
+    // Records taken while the table was still being read are the stored ones, not moved away.
+    EXPECT_THAT(all[2].earlier, ElementsAre(&all[0], &all[1]));
 }
 
 // The root record loads itself, its 30 referenced tables and the 4 tables those reference.

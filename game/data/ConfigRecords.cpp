@@ -59,7 +59,11 @@ std::string Head(const BaseConfig& r, bool withSubId) {
 }  // namespace
 
 #define MK_SER_F(kind, fname) ReadField(data, index, _##fname);
-#define MK_SER_G(fname, target) _##fname = mgr.FindConfigArray<target>(Util::ReadIntU(data, index));
+#define MK_SER_G(fname, target)                                            \
+    {                                                                      \
+        const auto group = mgr.FindConfigArray<target>(Util::ReadIntU(data, index)); \
+        _##fname.assign(group.begin(), group.end());                       \
+    }
 #define MK_TS_F(kind, fname) AppendField(out, #fname, _##fname);
 #define MK_TS_G(fname, target) \
     Begin(out, #fname);        \

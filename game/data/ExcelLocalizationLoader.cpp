@@ -30,7 +30,7 @@ void ExcelLocalizationLoader::Translate(const LanguageConfig& cfg, LocalizationT
 
 void ExcelLocalizationLoader::Load(LocalizationTable& dict) {
     ConfigMgr& mgr = mgr_ ? *mgr_ : ConfigMgr::Instance();
-    DezureduzE::ConfigArray<LanguageConfig> records;
+    std::span<const LanguageConfig> records;
     try {
         records = mgr.GetAllConfig<LanguageConfig>();
     } catch (const ConfigLoadError& e) {
@@ -39,12 +39,12 @@ void ExcelLocalizationLoader::Load(LocalizationTable& dict) {
         try {
             records = mgr.GetAllConfig<LanguageConfig>();
         } catch (const ConfigLoadError&) {
-            records.clear();
+            records = {};
         }
     }
     dict.reserve(dict.size() + records.size());
     for (const auto& cfg : records) {
-        auto [it, inserted] = dict.try_emplace(cfg->id());
-        if (inserted) Translate(*cfg, it->second);
+        auto [it, inserted] = dict.try_emplace(cfg.id());
+        if (inserted) Translate(cfg, it->second);
     }
 }

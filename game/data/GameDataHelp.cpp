@@ -39,7 +39,7 @@ void ReportPosition(const char* what, int position, std::size_t count) {
 
 // A group of the root record, empty when the record could not be read.
 template <class T>
-const ConfigArray<T>& Grp(const std::shared_ptr<const GameConfig>& root, const ConfigArray<T>& (GameConfig::*group)() const) {
+const ConfigArray<T>& Grp(const GameConfig* root, const ConfigArray<T>& (GameConfig::*group)() const) {
     return root ? ((*root).*group)() : Empty<T>();
 }
 
@@ -345,15 +345,15 @@ bool GameDataHelp::HeroGrowth(int id, int lv, Ptr<HeroConfig>& hero, Ptr<GrowthC
 }
 
 int GameDataHelp::GetHeroAtk(int id, int lv, int star) const {
-    Ptr<HeroConfig> h;
-    Ptr<GrowthConfig> g;
+    Ptr<HeroConfig> h = nullptr;
+    Ptr<GrowthConfig> g = nullptr;
     if (!HeroGrowth(id, lv, h, g)) return 0;
     return CeilToInt((static_cast<float>(star) - 1.0f) * 100.0f + g->factorAttack() * static_cast<float>(h->baseAttack()));
 }
 
 int GameDataHelp::GetHeroHp(int id, int lv, int star) const {
-    Ptr<HeroConfig> h;
-    Ptr<GrowthConfig> g;
+    Ptr<HeroConfig> h = nullptr;
+    Ptr<GrowthConfig> g = nullptr;
     if (!HeroGrowth(id, lv, h, g)) return 0;
     return CeilToInt((static_cast<float>(star) - 1.0f) * 500.0f + g->factorHp() * static_cast<float>(h->baseHp()));
 }

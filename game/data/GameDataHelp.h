@@ -28,7 +28,8 @@ class ConfigMgr;
 
 class GameDataHelp : public DezureduzE::Singleton<GameDataHelp> {
 public:
-    template <class T> using Ptr = std::shared_ptr<const T>;
+    // Records belong to the manager and live as long as it does.
+    template <class T> using Ptr = const T*;
     template <class T> using Array = DezureduzE::ConfigArray<T>;
 
     // Reads record 1 of the root table from the given manager (the shared one by default).
@@ -146,7 +147,7 @@ private:
 
     std::vector<Array<DezureduzE::BattlefieldSkillConfig>> m_battlefieldSkillConfig;
     std::vector<Array<DezureduzE::TurretSkillConfig>> m_turretSkillConfig;
-    Ptr<DezureduzE::GameConfig> gameConfig;
+    Ptr<DezureduzE::GameConfig> gameConfig = nullptr;
     int lineCount = 0;
     UpgradeTimeStore upgradeTimes_;
 };

@@ -1,9 +1,8 @@
 #pragma once
 // What a production line needs to know of its miner: copied out of the miner table, plus the
-// output of the line level that employs it. The texts view the miner's record, which the copy
-// keeps alive, so making one allocates nothing.
+// output of the line level that employs it. The texts view the miner's record, which the
+// configuration manager keeps for the whole run, so making one allocates nothing.
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "data/ConfigRecords.h"
@@ -17,5 +16,5 @@ struct MinerData {
     float workSpeed = 0.0f;
     double output = 0.0;     // miner output of a line level; 0 unless a line level supplies it
 
-    std::shared_ptr<const DezureduzE::MinerCfg> source;  // owner of res and icon
+    const DezureduzE::MinerCfg* source = nullptr;  // holds res and icon (kept by the manager)
 };

@@ -16,7 +16,7 @@ namespace {
 TEST(ShippedData, LoadsThroughTheRootRecordWithoutErrors) {
     ErrorCapture::Get().Clear();
     ConfigMgr mgr;  // the built payloads under the asset root
-    std::shared_ptr<const GameConfig> root;
+    const GameConfig* root = nullptr;
     ASSERT_NO_THROW(root = mgr.GetConfig<GameConfig>(1)) << "asset root: " << ConfigAssetRoot();
     ASSERT_NE(root, nullptr) << "asset root: " << ConfigAssetRoot();
     EXPECT_EQ(mgr.RegisteredCount(), 35);
@@ -59,7 +59,7 @@ TEST(ShippedData, LoadsThroughTheRootRecordWithoutErrors) {
         EXPECT_FALSE(text->ChineseSimplified().empty());
     }
     int daily = 0;
-    for (const auto& task : mgr.GetAllConfig<TaskConfig>()) daily += task->type() == 1;
+    for (const auto& task : mgr.GetAllConfig<TaskConfig>()) daily += task.type() == 1;
     EXPECT_GE(daily, 4);
 }
 

@@ -28,7 +28,7 @@ std::int32_t Target(const DezureduzE::TaskConfig& cfg) { return cfg.num().empty(
 NoobTaskManager::NoobTaskManager() {
     try {
         for (const auto& cfg : DezureduzE::ConfigMgr::Instance().GetAllConfig<DezureduzE::TaskConfig>()) {
-            if (static_cast<TaskState>(cfg->type()) == TaskState::Noob) taskList.push_back(cfg);
+            if (static_cast<TaskState>(cfg.type()) == TaskState::Noob) taskList.push_back(&cfg);
         }
     } catch (const DezureduzE::ConfigLoadError&) {
         Log::Error("任务配置读取失败,没有新手任务");

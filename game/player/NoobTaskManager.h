@@ -18,7 +18,7 @@ public:
     bool IsCompleted() const { return isCompleted; }
     std::int32_t CurrentIndex() const { return currentIndex; }
     // Null once the chain is finished.
-    const std::shared_ptr<const DezureduzE::TaskConfig>& CurrentTask() const { return currentTask; }
+    const DezureduzE::TaskConfig* CurrentTask() const { return currentTask; }
 
     void OnTaskEvent(TaskType type, std::int32_t amount);
     void NextTask();
@@ -40,6 +40,6 @@ private:
     std::int32_t currentIndex = 0;
     std::int32_t currentNum = 0;
     bool isCompleted = false;
-    std::shared_ptr<const DezureduzE::TaskConfig> currentTask;
-    std::vector<std::shared_ptr<const DezureduzE::TaskConfig>> taskList;
+    const DezureduzE::TaskConfig* currentTask = nullptr;  // records are kept by the manager
+    std::vector<const DezureduzE::TaskConfig*> taskList;
 };

@@ -36,9 +36,9 @@ TEST_F(ShippedProgress, NewPlayerRunsWithoutDataErrors) {
     const auto& noob = NoobTaskManager::Instance();
     ASSERT_NE(noob.CurrentTask(), nullptr);
     for (const auto& cfg : DezureduzE::ConfigMgr::Instance().GetAllConfig<DezureduzE::TaskConfig>()) {
-        if (cfg->type() != 3) continue;
-        EXPECT_TRUE(cfg->reward_type() == 1 || cfg->reward_type() == 2) << cfg->id();
-        EXPECT_FALSE(cfg->num().empty()) << cfg->id();
+        if (cfg.type() != 3) continue;
+        EXPECT_TRUE(cfg.reward_type() == 1 || cfg.reward_type() == 2) << cfg.id();
+        EXPECT_FALSE(cfg.num().empty()) << cfg.id();
     }
 
     // Unlock, level and star up every hero as far as the data goes; the red dots walk it all.

@@ -38,14 +38,14 @@ void TaskManager::RuntimeTaskData::CompalteTask() {
 
 TaskManager::TaskManager() {
     PlayerData& pd = PlayerData::Instance();
-    DezureduzE::ConfigArray<TaskConfig> all;
+    std::span<const TaskConfig> all;
     try {
         all = DezureduzE::ConfigMgr::Instance().GetAllConfig<TaskConfig>();
     } catch (const DezureduzE::ConfigLoadError&) {
         Log::Error("任务配置读取失败,没有任务");
     }
-    std::map<std::int32_t, std::shared_ptr<const TaskConfig>> configs;
-    for (const auto& cfg : all) configs.emplace(cfg->id(), cfg);
+    std::map<std::int32_t, const TaskConfig*> configs;
+    for (const TaskConfig& cfg : all) configs.emplace(cfg.id(), &cfg);
 
     if (pd.IsFirstLogin()) pd.SaveTasks(PlayerData::DailyTask, std::nullopt);
 
@@ -55,7 +55,8 @@ TaskManager::TaskManager() {
         achievementDatas.push_back(data);
         savedAchievements.emplace(d.id, data);
     }
-    for (const auto& cfg : all) {
+    for (const TaskConfig& rec : all) {
+        const TaskConfig* cfg = &rec;
         if (static_cast<TaskState>(cfg->type()) != TaskState::Achievement || tasks.contains(cfg->id())) continue;
         auto task = std::make_shared<RuntimeTaskData>(cfg->id(), cfg);
         if (auto it = savedAchievements.find(cfg->id()); it != savedAchievements.end()) task->Data(it->second);
@@ -74,8 +75,9 @@ TaskManager::TaskManager() {
         missing = showDaily - static_cast<int>(dailyDatas.size());
     }
     if (missing > 0) {
-        std::vector<std::shared_ptr<const TaskConfig>> candidates;
-        for (const auto& cfg : all) {
+        std::vector<const TaskConfig*> candidates;
+        for (const TaskConfig& rec : all) {
+            const TaskConfig* cfg = &rec;
             if (static_cast<TaskState>(cfg->type()) != TaskState::Daily) continue;
             if (std::any_of(dailyDatas.begin(), dailyDatas.end(), [&](const auto& x) { return x->id == cfg->id(); })) continue;
             if (std::any_of(candidates.begin(), candidates.end(), [&](const auto& x) { return x->id() == cfg->id(); })) continue;

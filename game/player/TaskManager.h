@@ -17,10 +17,11 @@ class TaskManager : public DezureduzE::Singleton<TaskManager> {
 public:
     class RuntimeTaskData {
     public:
-        RuntimeTaskData(std::int32_t id, std::shared_ptr<const DezureduzE::TaskConfig> cfg) : id(id), cfg(std::move(cfg)) {}
+        // cfg belongs to the configuration manager, which keeps it for the whole run.
+        RuntimeTaskData(std::int32_t id, const DezureduzE::TaskConfig* cfg) : id(id), cfg(cfg) {}
 
         std::int32_t ID() const { return id; }
-        const std::shared_ptr<const DezureduzE::TaskConfig>& Cfg() const { return cfg; }
+        const DezureduzE::TaskConfig* Cfg() const { return cfg; }
         std::int32_t Index() const { return index; }
         const std::shared_ptr<TaskData>& Data() const { return data; }
         void Data(std::shared_ptr<TaskData> value);
@@ -36,7 +37,7 @@ public:
 
         std::int32_t index = 0;
         std::int32_t id = 0;
-        std::shared_ptr<const DezureduzE::TaskConfig> cfg;
+        const DezureduzE::TaskConfig* cfg = nullptr;
         std::shared_ptr<TaskData> data;
     };
 

@@ -37,9 +37,9 @@ std::size_t Walk(ConfigMgr& mgr) {
         // reported; the table keeps the records read before the fault
     }
     for (const auto& record : mgr.GetAllConfig<T>()) {
-        touched += record->ToString().size();
-        if (mgr.GetConfig<T>(record->id()) == nullptr) std::abort();
-        touched += mgr.FindConfigArray<T>(record->sub_id()).size();
+        touched += record.ToString().size();
+        if (mgr.GetConfig<T>(record.id()) != &record) std::abort();  // stored once, found by id
+        touched += mgr.FindConfigArray<T>(record.sub_id()).size();
     }
     return touched;
 }
