@@ -273,6 +273,9 @@ TEST_F(SaveStoreTest, BackgroundSyncWritesTheNewestSnapshot) {
     });
     {
         SaveStore s(settings);
+        // A file on disk first: a burst may coalesce into a single write, which then backs up this one.
+        s.Save("gen", 0);
+        ASSERT_TRUE(s.Sync(settings));
         for (int gen = 1; gen <= 50; ++gen) {
             s.Save("gen", gen);
             ASSERT_TRUE(s.SyncInBackground(settings));
@@ -280,8 +283,9 @@ TEST_F(SaveStoreTest, BackgroundSyncWritesTheNewestSnapshot) {
         EXPECT_EQ(SaveStore(settings).Load("gen", 0), 50);  // opening waits for the worker
         EXPECT_EQ(engine::SaveWriter::pending(), 0);
         EXPECT_TRUE(engine::SaveWriter::Flush());
-        int backup = SaveStore(SaveSettings{"adult.es3.bak", dir.path()}).Load("gen", 0);
-        EXPECT_GE(backup, 1);
+        ASSERT_TRUE(SaveStore::FileExists(SaveSettings{"adult.es3.bak", dir.path()}));
+        int backup = SaveStore(SaveSettings{"adult.es3.bak", dir.path()}).Load("gen", -1);
+        EXPECT_GE(backup, 0);
         EXPECT_LT(backup, 50);
 
         s.Save("gen", 51);
