@@ -42,7 +42,16 @@ const UiComponents& RectTransform::uiComponents() const {
     bool same = static_cast<int>(ui_.ids.size()) == n;
     for (int i = 0; same && i < n; ++i) same = ui_.ids[static_cast<size_t>(i)] == go.GetComponentAt(i)->GetInstanceID();
     if (same) return ui_;
-    ui_ = UiComponents{};
+    // Cleared in place: the lists keep their capacity.
+    ui_.ids.clear();
+    ui_.graphics.clear();
+    ui_.layoutGroups.clear();
+    ui_.texts.clear();
+    ui_.group = nullptr;
+    ui_.mask = nullptr;
+    ui_.canvas = nullptr;
+    ui_.fitter = nullptr;
+    ui_.element = nullptr;
     for (int i = 0; i < n; ++i) {
         Component* c = go.GetComponentAt(i);
         ui_.ids.push_back(c->GetInstanceID());

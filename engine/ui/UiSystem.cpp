@@ -168,7 +168,7 @@ struct Collector {
             return;
         }
         const UiComponents& ui = rt->uiComponents();
-        if (CanvasGroup* cg = ui.group; cg && !cg->IsDestroying() && cg->enabled()) {
+        if (CanvasGroup* cg = ui.group.Get(); cg && !cg->IsDestroying() && cg->enabled()) {
             if (cg->ignoreParentGroups()) {
                 st.alpha = cg->alpha();
                 st.blocks = cg->blocksRaycasts();
@@ -177,9 +177,10 @@ struct Collector {
                 st.blocks = st.blocks && cg->blocksRaycasts();
             }
         }
-        Mask* mask = ui.mask && !ui.mask->IsDestroying() && ui.mask->enabled() ? ui.mask : nullptr;
-        if (Canvas* cv = ui.canvas; cv && !cv->IsDestroying() && cv->enabled()) st.raycastable = HasRaycaster(*cv);
-        if (Canvas* cv = ui.canvas; !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
+        Mask* mask = ui.mask.Get();
+        if (mask && (mask->IsDestroying() || !mask->enabled())) mask = nullptr;
+        if (Canvas* cv = ui.canvas.Get(); cv && !cv->IsDestroying() && cv->enabled()) st.raycastable = HasRaycaster(*cv);
+        if (Canvas* cv = ui.canvas.Get(); !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
             const RenderView* parentView = s.batches[batch].view;
             int parentViewIndex = s.batches[batch].viewIndex;
             batch = NewBatch(cv, s.batches[batch].world);
@@ -188,8 +189,8 @@ struct Collector {
         }
         Graphic* graphics[4];
         int ng = 0;
-        for (Graphic* g : ui.graphics)
-            if (!g->IsDestroying() && g->enabled() && ng < 4) graphics[ng++] = g;
+        for (const Ref<Graphic>& h : ui.graphics)
+            if (Graphic* g = h.Get(); g && !g->IsDestroying() && g->enabled() && ng < 4) graphics[ng++] = g;
         const Batch& b = s.batches[batch];
         if (ng > 0 && (!mask || mask->showMaskGraphic())) {
             Entry e;
@@ -243,9 +244,9 @@ void GatherLayout(Transform& t, std::vector<Behaviour*>& out) {
     if (RectTransform* rt = RectTransform::From(&t)) {
         rt->EnsurePlaced();
         const UiComponents& ui = rt->uiComponents();
-        for (LayoutGroup* g : ui.layoutGroups)
-            if (!g->IsDestroying() && g->enabled()) out.push_back(g);
-        if (ContentSizeFitter* f = ui.fitter; f && !f->IsDestroying() && f->enabled()) out.push_back(f);
+        for (const Ref<LayoutGroup>& h : ui.layoutGroups)
+            if (LayoutGroup* g = h.Get(); g && !g->IsDestroying() && g->enabled()) out.push_back(g);
+        if (ContentSizeFitter* f = ui.fitter.Get(); f && !f->IsDestroying() && f->enabled()) out.push_back(f);
     }
     for (Transform* child : t.children()) GatherLayout(*child, out);
 }
@@ -305,12 +306,15 @@ void UiSystem::Collect() {
     }
     s.order.resize(s.batches.size());
     for (size_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-    std::stable_sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
+    // Ties keep collection order through the index, so a plain sort does (stable_sort would take
+    // a buffer from the heap on every pass).
+    std::sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
         const Batch& x = s.batches[a];
         const Batch& y = s.batches[b];
         if (x.world != y.world) return x.world;  // world-space canvases under the overlay ones
         if (x.world && x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
-        return x.sortingOrder < y.sortingOrder;
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        return a < b;
     });
     int n = 0;
     for (const Batch& b : s.batches) n += static_cast<int>(b.entries.size());
