@@ -44,7 +44,7 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform();
     // A copy (Instantiate) keeps the anchored values and is placed against its new parent.
     RectTransform(const RectTransform& o);
 
@@ -83,6 +83,7 @@ public:
     static RectTransform* From(Transform* t);
     // Places a rect that was added but never set (the UI pass calls this every frame).
     void EnsurePlaced();
+    bool placed() const { return placed_; }
 
     // Point in this rect's local space for a world point (z of the plane ignored).
     Vector2 WorldToLocal(Vector3 world) const;
@@ -90,6 +91,7 @@ public:
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override;
 
 private:
     Vector2 ParentSize() const;
@@ -108,6 +110,8 @@ private:
     mutable const Transform* parentSeen_ = nullptr;
     mutable int parentSeenId_ = 0;
     mutable RectTransform* parentRect_ = nullptr;
+    // The anchored values the layout last heard of: a change of any marks the layout dirty.
+    std::array<Vector2, 5> seen_{};
     Vector2 appliedLocal_;
     Rect lastRect_;
     bool placed_ = false;

@@ -2,8 +2,42 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void Text::SizeChanged() { UiSystem::MarkLayoutDirty(transform()); }
+
+void Text::SetText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    SizeChanged();
+}
+
+void Text::SetFontSize(int s) {
+    s = s < 1 ? 1 : s;
+    if (s == fontSize_) return;
+    fontSize_ = s;
+    SizeChanged();
+}
+
+void Text::SetSupportRichText(bool v) {
+    if (v == richText_) return;
+    richText_ = v;
+    SizeChanged();
+}
+
+void Text::SetHorizontalOverflow(Overflow o) {
+    if (o == hOverflow_) return;
+    hOverflow_ = o;
+    SizeChanged();
+}
+
+void Text::SetLineSpacing(float s) {
+    if (s == lineSpacing_) return;
+    lineSpacing_ = s;
+    SizeChanged();
+}
 
 const Text::Measure& Text::Measured(float wrap) const {
     Measure& m = cache_[wrap > 0.0f ? 1 : 0];

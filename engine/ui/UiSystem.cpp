@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -46,7 +48,23 @@ struct Batch {
     std::vector<Entry> entries;
 };
 
+// What one root canvas's layout read, kept between passes to tell whether it must run again.
+struct LayoutRoot {
+    ObjectId canvas;
+    std::vector<Ref<Behaviour>> layout;  // its groups and fitters in tree order
+    std::vector<uint32_t> inputs;        // the fields and flags they read (see LayoutInputs)
+    bool seen = false;                   // a root in this pass
+};
+
 struct UiState {
+    std::vector<LayoutRoot> layoutRoots;
+    std::vector<ObjectId> dirty;        // top transforms of trees changed since their layout
+    std::vector<ObjectId> passDirty;    // the ones this pass lays out (marks during it go to dirty)
+    std::vector<Ref<RectTransform>> unplaced;
+    std::vector<Behaviour*> layout;     // this root's layout components, reused
+    std::vector<uint32_t> inputs;       // this root's current inputs, reused
+    bool alwaysFull = false;
+    int laidOut = 0;
     std::vector<Batch> batches;
     std::vector<size_t> order;    // batches in draw order (overlay after world)
     std::vector<DrawItem> items;  // one graphic's items, reused
@@ -251,7 +269,129 @@ void GatherLayout(Transform& t, std::vector<Behaviour*>& out) {
     for (Transform* child : t.children()) GatherLayout(*child, out);
 }
 
+// The values a root's layout reads that change without telling it: the public fields of its
+// groups, fitters and elements, which children a group has and whether they take part.
+struct InputWriter {
+    std::vector<uint32_t>& out;
+    void Add(uint32_t v) { out.push_back(v); }
+    void Add(bool v) { out.push_back(v ? 1u : 0u); }
+    void Add(int v) { out.push_back(static_cast<uint32_t>(v)); }
+    void Add(float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        out.push_back(u);
+    }
+    void Add(Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(ObjectId id) {
+        Add(id.index);
+        Add(id.generation);
+    }
+    void Enabled(const Behaviour* b) {
+        Add(b != nullptr);
+        if (b) Add(!b->IsDestroying() && b->enabled());
+    }
+    // What LayoutUtility reads of a rect besides its rect values and texts.
+    void Element(RectTransform& rt) {
+        const GameObject& go = rt.gameObject();
+        Add(go.componentCount());
+        for (int i = 0; i < go.componentCount(); ++i) Add(go.GetComponentAt(i)->GetInstanceID());
+        const UiComponents& ui = rt.uiComponents();
+        for (const Ref<LayoutGroup>& g : ui.layoutGroups) Enabled(g.Get());
+        for (const Ref<Text>& t : ui.texts) Enabled(t.Get());
+        LayoutElement* e = ui.element.Get();
+        Enabled(e);
+        if (e) {
+            Add(e->ignoreLayout);
+            for (float v : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
+                Add(v);
+        }
+    }
+    void Component(Behaviour* b) {
+        Add(b != nullptr);
+        if (!b) return;
+        Add(b->enabled() && b->gameObject().activeInHierarchy() && !b->IsDestroying());
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) {
+            Add(static_cast<int>(f->horizontalFit));
+            Add(static_cast<int>(f->verticalFit));
+            if (RectTransform* rt = RectTransform::From(&f->transform())) Element(*rt);
+            return;
+        }
+        auto* g = static_cast<LayoutGroup*>(b);
+        Add(g->padding.left);
+        Add(g->padding.right);
+        Add(g->padding.top);
+        Add(g->padding.bottom);
+        Add(static_cast<int>(g->childAlignment));
+        if (auto* h = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(g)) {
+            Add(h->spacing);
+            Add(h->childForceExpandWidth);
+            Add(h->childForceExpandHeight);
+            Add(h->childControlWidth);
+            Add(h->childControlHeight);
+        } else if (auto* gr = dynamic_cast<GridLayoutGroup*>(g)) {
+            Add(gr->cellSize);
+            Add(gr->spacing);
+            Add(static_cast<int>(gr->startCorner));
+            Add(static_cast<int>(gr->startAxis));
+            Add(static_cast<int>(gr->constraint));
+            Add(gr->constraintCount);
+        }
+        for (Transform* c : g->transform().children()) {
+            Add(c->GetInstanceID());
+            Add(c->gameObject().activeInHierarchy() && !c->IsDestroying());
+            if (RectTransform* rc = RectTransform::From(c)) Element(*rc);
+        }
+    }
+};
+
+void LayoutInputs(const std::vector<Behaviour*>& layout, std::vector<uint32_t>& out) {
+    out.clear();
+    InputWriter w{out};
+    for (Behaviour* b : layout) w.Component(b);
+}
+
+void RunLayout(const std::vector<Behaviour*>& layout) {
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = layout.rbegin(); it != layout.rend(); ++it)
+            if (auto* g = dynamic_cast<LayoutGroup*>(*it)) g->CalculateLayoutInput(axis);
+        for (Behaviour* b : layout) {
+            if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->SetLayout(axis);
+            else static_cast<LayoutGroup*>(b)->SetLayout(axis);
+        }
+    }
+}
+
+bool IdLess(ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; }
+
+void SortUnique(std::vector<ObjectId>& v) {
+    std::sort(v.begin(), v.end(), IdLess);
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+// v sorted by IdLess.
+bool Contains(const std::vector<ObjectId>& v, ObjectId id) { return std::binary_search(v.begin(), v.end(), id, IdLess); }
+
 }  // namespace
+
+void UiSystem::MarkLayoutDirty(Transform& anyInTree) {
+    ObjectId top = Ref<Transform>(&anyInTree.root()).id();
+    std::vector<ObjectId>& d = U().dirty;
+    if (!d.empty() && d.back() == top) return;  // marks come in runs from one tree
+    if (d.size() >= 256 && d.size() == d.capacity()) SortUnique(d);  // no pass ran for a while
+    d.push_back(top);
+}
+
+void UiSystem::AddUnplaced(RectTransform& rt) {
+    std::vector<Ref<RectTransform>>& u = U().unplaced;
+    if (u.size() >= 64 && u.size() == u.capacity())  // no pass ran for a while: drop the settled ones
+        std::erase_if(u, [](const Ref<RectTransform>& r) { return !r || r->placed(); });
+    u.emplace_back(&rt);
+}
+void UiSystem::SetAlwaysFullLayout(bool v) { U().alwaysFull = v; }
+int UiSystem::laidOutRootCount() { return U().laidOut; }
 
 void UiSystem::Install() {
     UiState& s = U();
@@ -267,25 +407,56 @@ void UiSystem::Install() {
 }
 
 void UiSystem::UpdateLayout() {
-    static std::vector<Behaviour*> layout;
-    std::vector<Canvas*>& roots = U().roots;
+    UiState& s = U();
+    std::vector<Canvas*>& roots = s.roots;
     roots.clear();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
-    for (Canvas* c : roots) {
-        PlaceRootCanvas(*c);
-        layout.clear();
-        GatherLayout(c->transform(), layout);
-        if (layout.empty()) continue;
-        for (int axis = 0; axis < 2; ++axis) {
-            for (auto it = layout.rbegin(); it != layout.rend(); ++it)
-                if (auto* g = dynamic_cast<LayoutGroup*>(*it)) g->CalculateLayoutInput(axis);
-            for (Behaviour* b : layout) {
-                if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->SetLayout(axis);
-                else static_cast<LayoutGroup*>(b)->SetLayout(axis);
-            }
+    for (Canvas* c : roots) PlaceRootCanvas(*c);  // the screen may have changed: this marks
+    // Rects added since the last pass get their first placement once they are active.
+    for (size_t i = 0; i < s.unplaced.size();) {
+        RectTransform* rt = s.unplaced[i].Get();
+        if (!rt || rt->placed()) {
+            s.unplaced[i] = s.unplaced.back();
+            s.unplaced.pop_back();
+            continue;
         }
+        if (rt->gameObject().activeInHierarchy()) MarkLayoutDirty(*rt);
+        ++i;
     }
+    s.passDirty.swap(s.dirty);
+    s.dirty.clear();
+    SortUnique(s.passDirty);
+    for (LayoutRoot& lr : s.layoutRoots) lr.seen = false;
+    s.laidOut = 0;
+    for (Canvas* c : roots) {
+        ObjectId cid = Ref<Canvas>(c).id();
+        auto it = std::find_if(s.layoutRoots.begin(), s.layoutRoots.end(), [&](const LayoutRoot& r) { return r.canvas == cid; });
+        bool fresh = it == s.layoutRoots.end();
+        if (fresh) {
+            s.layoutRoots.emplace_back();
+            it = s.layoutRoots.end() - 1;
+            it->canvas = cid;
+        }
+        LayoutRoot& lr = *it;
+        lr.seen = true;
+        bool dirty = fresh || s.alwaysFull || Contains(s.passDirty, Ref<Transform>(&c->transform().root()).id());
+        if (!dirty) {
+            s.layout.clear();
+            for (const Ref<Behaviour>& b : lr.layout) s.layout.push_back(b.Get());
+            LayoutInputs(s.layout, s.inputs);
+            dirty = s.inputs != lr.inputs;
+        }
+        if (!dirty) continue;
+        ++s.laidOut;
+        s.layout.clear();
+        GatherLayout(c->transform(), s.layout);
+        RunLayout(s.layout);
+        lr.layout.clear();
+        for (Behaviour* b : s.layout) lr.layout.emplace_back(b);
+        LayoutInputs(s.layout, lr.inputs);
+    }
+    std::erase_if(s.layoutRoots, [](const LayoutRoot& r) { return !r.seen; });
 }
 
 void UiSystem::Collect() {
