@@ -8,36 +8,11 @@ namespace engine {
 
 void Text::SizeChanged() { UiSystem::MarkLayoutDirty(transform()); }
 
-void Text::SetText(std::string t) {
-    if (t == text_) return;
-    text_ = std::move(t);
-    SizeChanged();
-}
-
-void Text::SetFontSize(int s) {
-    s = s < 1 ? 1 : s;
-    if (s == fontSize_) return;
-    fontSize_ = s;
-    SizeChanged();
-}
-
-void Text::SetSupportRichText(bool v) {
-    if (v == richText_) return;
-    richText_ = v;
-    SizeChanged();
-}
-
-void Text::SetHorizontalOverflow(Overflow o) {
-    if (o == hOverflow_) return;
-    hOverflow_ = o;
-    SizeChanged();
-}
-
-void Text::SetLineSpacing(float s) {
-    if (s == lineSpacing_) return;
-    lineSpacing_ = s;
-    SizeChanged();
-}
+void Text::SetText(std::string t) { Assign(text_, std::move(t)); }
+void Text::SetFontSize(int s) { Assign(fontSize_, s < 1 ? 1 : s); }
+void Text::SetSupportRichText(bool v) { Assign(richText_, v); }
+void Text::SetHorizontalOverflow(Overflow o) { Assign(hOverflow_, o); }
+void Text::SetLineSpacing(float s) { Assign(lineSpacing_, s); }
 
 const Text::Measure& Text::Measured(float wrap) const {
     Measure& m = cache_[wrap > 0.0f ? 1 : 0];

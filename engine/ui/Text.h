@@ -39,6 +39,12 @@ private:
     };
     const Measure& Measured(float wrap) const;
     void SizeChanged();  // its preferred size may differ: tell the layout
+    template <class T>
+    void Assign(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        SizeChanged();
+    }
 
     std::string text_;
     int fontSize_ = 28;
