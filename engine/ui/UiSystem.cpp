@@ -413,16 +413,18 @@ void UiSystem::UpdateLayout() {
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
     for (Canvas* c : roots) PlaceRootCanvas(*c);  // the screen may have changed: this marks
-    // Rects added since the last pass get their first placement once they are active.
+    // Rects added since the last pass get their first placement once they are active: their
+    // tree is laid out in full (one outside any canvas stays unplaced, as before; moving it
+    // under a canvas marks that tree).
     for (size_t i = 0; i < s.unplaced.size();) {
         RectTransform* rt = s.unplaced[i].Get();
-        if (!rt || rt->placed()) {
-            s.unplaced[i] = s.unplaced.back();
-            s.unplaced.pop_back();
+        if (rt && !rt->placed() && !rt->gameObject().activeInHierarchy()) {
+            ++i;
             continue;
         }
-        if (rt->gameObject().activeInHierarchy()) MarkLayoutDirty(*rt);
-        ++i;
+        if (rt && !rt->placed()) MarkLayoutDirty(*rt);
+        s.unplaced[i] = s.unplaced.back();
+        s.unplaced.pop_back();
     }
     s.passDirty.swap(s.dirty);
     s.dirty.clear();
