@@ -20,6 +20,9 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void SetLayout(int axis);
+
+protected:
+    void OnEnable() override;  // joins the layout of its tree
 };
 
 }  // namespace engine

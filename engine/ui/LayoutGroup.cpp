@@ -7,8 +7,11 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void LayoutGroup::OnEnable() { UiSystem::MarkLayoutDirty(transform()); }
 
 RectTransform& LayoutGroup::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
@@ -220,6 +223,8 @@ void GridLayoutGroup::SetLayout(int axis) {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void ContentSizeFitter::OnEnable() { UiSystem::MarkLayoutDirty(transform()); }
 
 void ContentSizeFitter::SetLayout(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;

@@ -31,6 +31,7 @@ public:
     virtual void SetLayout(int axis) = 0;
 
 protected:
+    void OnEnable() override;  // joins the layout of its tree
     RectTransform& rectTransform() const;
     std::vector<RectTransform*> RectChildren() const;
     void GatherRectChildren(std::vector<RectTransform*>& out) const;

@@ -15,7 +15,7 @@ namespace {
 enum class Kind { Min, Preferred, Flexible };
 
 LayoutElement* Element(const RectTransform& rt) {
-    LayoutElement* e = rt.uiComponents().element;
+    LayoutElement* e = rt.uiComponents().element.Get();
     return e && !e->IsDestroying() && e->enabled() ? e : nullptr;
 }
 
@@ -28,14 +28,15 @@ float Get(const RectTransform& rt, int axis, Kind kind) {
     }
     float best = 0.0f;
     const UiComponents& ui = rt.uiComponents();
-    for (LayoutGroup* g : ui.layoutGroups) {
-        if (g->IsDestroying() || !g->enabled()) continue;
+    for (const Ref<LayoutGroup>& h : ui.layoutGroups) {
+        LayoutGroup* g = h.Get();
+        if (!g || g->IsDestroying() || !g->enabled()) continue;
         float v = kind == Kind::Min ? g->minSize(axis) : kind == Kind::Preferred ? g->preferredSize(axis) : g->flexibleSize(axis);
         best = std::max(best, v);
     }
     if (kind == Kind::Preferred)
-        for (Text* t : ui.texts)
-            if (!t->IsDestroying() && t->enabled()) best = std::max(best, axis == 0 ? t->preferredWidth() : t->preferredHeight());
+        for (const Ref<Text>& h : ui.texts)
+            if (Text* t = h.Get(); t && !t->IsDestroying() && t->enabled()) best = std::max(best, axis == 0 ? t->preferredWidth() : t->preferredHeight());
     return best;
 }
 

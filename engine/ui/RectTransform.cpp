@@ -10,8 +10,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+RectTransform::RectTransform() { UiSystem::AddUnplaced(*this); }
 
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o),
@@ -20,7 +23,9 @@ RectTransform::RectTransform(const RectTransform& o)
       pivot_(o.pivot_),
       anchoredPosition_(o.anchoredPosition_),
       sizeDelta_(o.sizeDelta_),
-      copied_(true) {}
+      copied_(true) {
+    UiSystem::AddUnplaced(*this);
+}
 
 RectTransform* RectTransform::From(Transform* t) {
     return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
@@ -42,7 +47,16 @@ const UiComponents& RectTransform::uiComponents() const {
     bool same = static_cast<int>(ui_.ids.size()) == n;
     for (int i = 0; same && i < n; ++i) same = ui_.ids[static_cast<size_t>(i)] == go.GetComponentAt(i)->GetInstanceID();
     if (same) return ui_;
-    ui_ = UiComponents{};
+    // Cleared in place: the lists keep their capacity.
+    ui_.ids.clear();
+    ui_.graphics.clear();
+    ui_.layoutGroups.clear();
+    ui_.texts.clear();
+    ui_.group = nullptr;
+    ui_.mask = nullptr;
+    ui_.canvas = nullptr;
+    ui_.fitter = nullptr;
+    ui_.element = nullptr;
     for (int i = 0; i < n; ++i) {
         Component* c = go.GetComponentAt(i);
         ui_.ids.push_back(c->GetInstanceID());
@@ -94,6 +108,14 @@ void RectTransform::EnsurePlaced() {
 }
 
 void RectTransform::Apply() {
+    // Exact comparison: Vector2's == allows an epsilon, and a full layout would not.
+    std::array<Vector2, 5> now{anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_};
+    bool same = true;
+    for (size_t i = 0; same && i < now.size(); ++i) same = now[i].x == seen_[i].x && now[i].y == seen_[i].y;
+    if (!same) {
+        seen_ = now;
+        UiSystem::MarkLayoutDirty(*this);
+    }
     applying_ = true;
     Vector3 lp = localPosition();
     Vector2 want = parentRect() ? AnchorReference() + anchoredPosition_ : Vector2{lp.x, lp.y};
@@ -122,10 +144,15 @@ void RectTransform::OnTransformChanged() {
     // Someone set the local position directly: the anchored position follows it.
     Vector3 lp = localPosition();
     anchoredPosition_ = parentRect() ? Vector2{lp.x, lp.y} - AnchorReference() : Vector2{lp.x, lp.y};
+    seen_[3] = anchoredPosition_;
     appliedLocal_ = {lp.x, lp.y};
+    UiSystem::MarkLayoutDirty(*this);  // a layout group may have to put it back
 }
 
+void RectTransform::OnChildrenChanged() { UiSystem::MarkLayoutDirty(*this); }
+
 void RectTransform::OnParentChanged() {
+    UiSystem::MarkLayoutDirty(*this);  // the new tree; the old one hears it from its old parent
     Vector3 lp = localPosition();
     if (lp.x == appliedLocal_.x && lp.y == appliedLocal_.y) {
         Apply();  // local values kept (worldPositionStays false): the anchored position stays

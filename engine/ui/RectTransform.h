@@ -10,6 +10,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -24,17 +25,18 @@ class Mask;
 class Text;
 
 // The UI components on a rect's object, found once and reused while its components stay the same
-// (checked by instance ids, which are never reused).
+// (checked by instance ids, which are never reused). Held as handles: a component destroyed since
+// the last check reads as null, never as a dangling pointer.
 struct UiComponents {
     std::vector<int> ids;
-    std::vector<Graphic*> graphics;
-    std::vector<LayoutGroup*> layoutGroups;
-    std::vector<Text*> texts;
-    CanvasGroup* group = nullptr;
-    Mask* mask = nullptr;
-    Canvas* canvas = nullptr;
-    ContentSizeFitter* fitter = nullptr;
-    LayoutElement* element = nullptr;
+    std::vector<Ref<Graphic>> graphics;
+    std::vector<Ref<LayoutGroup>> layoutGroups;
+    std::vector<Ref<Text>> texts;
+    Ref<CanvasGroup> group;
+    Ref<Mask> mask;
+    Ref<Canvas> canvas;
+    Ref<ContentSizeFitter> fitter;
+    Ref<LayoutElement> element;
 };
 
 class RectTransform final : public Transform {
@@ -42,7 +44,7 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform();
     // A copy (Instantiate) keeps the anchored values and is placed against its new parent.
     RectTransform(const RectTransform& o);
 
@@ -75,12 +77,13 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
 
     RectTransform* parentRect() const;
-    // The UI components on this object (pointers may be destroying: check IsDestroying()).
+    // The UI components on this object (they may be destroying: check IsDestroying()).
     const UiComponents& uiComponents() const;
     // t as a RectTransform, or null (cheaper than a dynamic_cast).
     static RectTransform* From(Transform* t);
     // Places a rect that was added but never set (the UI pass calls this every frame).
     void EnsurePlaced();
+    bool placed() const { return placed_; }
 
     // Point in this rect's local space for a world point (z of the plane ignored).
     Vector2 WorldToLocal(Vector3 world) const;
@@ -88,6 +91,7 @@ public:
 protected:
     void OnTransformChanged() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override;
 
 private:
     Vector2 ParentSize() const;
@@ -106,6 +110,8 @@ private:
     mutable const Transform* parentSeen_ = nullptr;
     mutable int parentSeenId_ = 0;
     mutable RectTransform* parentRect_ = nullptr;
+    // The anchored values the layout last heard of: a change of any marks the layout dirty.
+    std::array<Vector2, 5> seen_{};
     Vector2 appliedLocal_;
     Rect lastRect_;
     bool placed_ = false;

@@ -229,3 +229,134 @@ TEST_F(RectLayoutTest, ABoxColliderKeepsFollowingWhenItsTransformIsReplaced) {
 }
 
 }  // namespace
+
+// Layout that runs only for changed trees must place everything exactly where a full layout
+// every frame does. One mixed tree gets the same changes frame by frame, once with a full layout
+// on every pass and once with dirty tracking; every rect is compared bit for bit after each frame.
+class LayoutDirtyTest : public RectLayoutTest {
+protected:
+    struct Tree {
+        Canvas* canvas;
+        RectTransform* column;
+        VerticalLayoutGroup* vgroup;
+        std::vector<GameObject*> rows;
+        LayoutElement* element;
+        HorizontalLayoutGroup* hgroup;
+        GridLayoutGroup* grid;
+        ContentSizeFitter* fitter;
+        Text* wrapped;
+    };
+
+    static Tree Build() {
+        Tree t{};
+        t.canvas = UiFactory::CreateCanvas("Canvas");
+        GameObject* col = UiFactory::CreateObject("Column", &t.canvas->transform());
+        t.column = &Rt(col);
+        t.column->SetAnchors({0, 0}, {0.5f, 1});
+        t.column->SetSizeDelta({0, 0});
+        t.vgroup = col->AddComponent<VerticalLayoutGroup>();
+        t.vgroup->spacing = 3;
+        t.vgroup->childControlWidth = true;
+        t.vgroup->childControlHeight = true;
+        t.vgroup->childForceExpandHeight = false;
+        for (int i = 0; i < 4; ++i) {
+            GameObject* row = UiFactory::CreateObject("Row" + std::to_string(i), t.column);
+            LayoutElement* e = row->AddComponent<LayoutElement>();
+            e->preferredHeight = 20.0f + 10.0f * static_cast<float>(i);
+            if (i == 1) t.element = e;
+            UiFactory::CreateText("Label", &Rt(row), "row " + std::to_string(i), 24);
+            t.rows.push_back(row);
+        }
+        GameObject* h = UiFactory::CreateObject("Bar", t.column);
+        t.hgroup = h->AddComponent<HorizontalLayoutGroup>();
+        t.hgroup->childControlWidth = true;
+        for (int i = 0; i < 3; ++i) UiFactory::CreateText("Cell", &Rt(h), std::string(static_cast<size_t>(i + 1), 'x'), 20);
+        GameObject* g = UiFactory::CreateObject("Grid", &t.canvas->transform());
+        Rt(g).SetAnchors({0.5f, 0}, {1, 1});
+        Rt(g).SetSizeDelta({0, 0});
+        t.grid = g->AddComponent<GridLayoutGroup>();
+        t.grid->cellSize = {90, 60};
+        for (int i = 0; i < 7; ++i) UiFactory::CreateObject("Cell", &Rt(g));
+        GameObject* f = UiFactory::CreateObject("Note", &t.canvas->transform());
+        Rt(f).SetSizeDelta({300, 0});
+        t.wrapped = UiFactory::CreateText("Text", &Rt(f), "a short note", 28);
+        t.wrapped->rectTransform().Stretch();
+        t.fitter = f->AddComponent<ContentSizeFitter>();
+        t.fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        f->AddComponent<VerticalLayoutGroup>()->childControlHeight = true;
+        return t;
+    }
+
+    // The same change for step i on either tree.
+    static void Change(Tree& t, int step) {
+        switch (step) {
+            case 2: t.vgroup->spacing = 9; break;
+            case 3: t.element->preferredHeight = 70; break;
+            case 4: t.wrapped->SetText("a much longer note that has to wrap over several lines of the box"); break;
+            case 5: t.rows[2]->SetActive(false); break;
+            case 6: t.rows[0]->AddComponent<LayoutElement>()->ignoreLayout = true; break;
+            case 7: t.rows[3]->transform().SetParent(t.hgroup->transform().GetChild(0), false); break;
+            case 8: t.hgroup->transform().SetSiblingIndex(0); break;
+            case 9: t.column->SetSizeDelta({-40, -100}); break;
+            case 10:
+                t.grid->cellSize = {120, 40};
+                t.grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+                break;
+            case 11: t.rows[2]->SetActive(true); break;
+            case 12: Object::Destroy(t.rows[1]); break;
+            case 13: Screen::SetSize(900, 1600); break;
+            case 14: t.hgroup->SetEnabled(false); break;
+            case 15: UiFactory::CreateText("Late", t.column, "late row", 30); break;
+            case 16: t.fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize; break;
+            case 17: t.rows[2]->transform().SetLocalPosition({5, 5, 0}); break;  // the group puts it back
+            case 18: t.hgroup->SetEnabled(true); break;
+            default: break;  // quiet frames
+        }
+    }
+
+    static void Record(Transform& tr, std::vector<float>& out) {
+        if (RectTransform* rt = RectTransform::From(&tr)) {
+            for (const Vector3& c : rt->GetWorldCorners()) out.insert(out.end(), {c.x, c.y, c.z});
+        }
+        for (Transform* c : tr.children()) Record(*c, out);
+    }
+
+    // One change every kEvery frames, so each must wake a settled tree on its own.
+    static constexpr int kChanges = 19, kEvery = 4, kSteps = kChanges * kEvery;
+
+    std::vector<std::vector<float>> Run(bool full, std::vector<int>* laidOut = nullptr) {
+        Screen::SetSize(1080, 1920);
+        UiSystem::SetAlwaysFullLayout(full);
+        Tree t = Build();
+        std::vector<std::vector<float>> frames;
+        for (int step = 0; step < kSteps; ++step) {
+            if (step % kEvery == 0) Change(t, step / kEvery);
+            Frames(1);
+            frames.emplace_back();
+            Record(t.canvas->transform(), frames.back());
+            if (laidOut) laidOut->push_back(UiSystem::laidOutRootCount());
+        }
+        UiSystem::SetAlwaysFullLayout(false);
+        Object::DestroyImmediate(&t.canvas->gameObject());
+        return frames;
+    }
+};
+
+TEST_F(LayoutDirtyTest, ChangedTreesOnlyAndTheSameResultAsAFullLayout) {
+    std::vector<std::vector<float>> full = Run(true);
+    std::vector<int> laidOut;
+    std::vector<std::vector<float>> dirty = Run(false, &laidOut);
+    ASSERT_EQ(full.size(), dirty.size());
+    for (size_t f = 0; f < full.size(); ++f) {
+        ASSERT_EQ(full[f].size(), dirty[f].size()) << "frame " << f;
+        for (size_t i = 0; i < full[f].size(); ++i) ASSERT_EQ(full[f][i], dirty[f][i]) << "frame " << f << " value " << i;
+    }
+    // Each change lays its tree out in its frame (a destroy in the next, when it takes effect);
+    // a settled tree runs no layout.
+    for (int c = 2; c < kChanges; ++c) {
+        size_t at = static_cast<size_t>(c * kEvery);
+        EXPECT_EQ(laidOut[at - 1], 0) << "before change " << c;
+        EXPECT_EQ(laidOut[c == 12 ? at + 1 : at], 1) << "change " << c;
+    }
+    EXPECT_EQ(laidOut.back(), 0);
+}

@@ -2,8 +2,17 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void Text::SizeChanged() { UiSystem::MarkLayoutDirty(transform()); }
+
+void Text::SetText(std::string t) { Assign(text_, std::move(t)); }
+void Text::SetFontSize(int s) { Assign(fontSize_, s < 1 ? 1 : s); }
+void Text::SetSupportRichText(bool v) { Assign(richText_, v); }
+void Text::SetHorizontalOverflow(Overflow o) { Assign(hOverflow_, o); }
+void Text::SetLineSpacing(float s) { Assign(lineSpacing_, s); }
 
 const Text::Measure& Text::Measured(float wrap) const {
     Measure& m = cache_[wrap > 0.0f ? 1 : 0];

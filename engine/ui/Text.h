@@ -12,17 +12,17 @@ public:
     enum class Overflow { Wrap, Overflow };
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t);
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s < 1 ? 1 : s; }
+    void SetFontSize(int s);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool supportRichText() const { return richText_; }
-    void SetSupportRichText(bool v) { richText_ = v; }
+    void SetSupportRichText(bool v);
     Overflow horizontalOverflow() const { return hOverflow_; }
-    void SetHorizontalOverflow(Overflow o) { hOverflow_ = o; }
+    void SetHorizontalOverflow(Overflow o);
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s);
 
     // Unwrapped width and the height at the current width (canvas units).
     float preferredWidth() const;
@@ -38,6 +38,13 @@ private:
         float width = 0, height = 0;
     };
     const Measure& Measured(float wrap) const;
+    void SizeChanged();  // its preferred size may differ: tell the layout
+    template <class T>
+    void Assign(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        SizeChanged();
+    }
 
     std::string text_;
     int fontSize_ = 28;

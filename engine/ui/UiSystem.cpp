@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -46,7 +48,23 @@ struct Batch {
     std::vector<Entry> entries;
 };
 
+// What one root canvas's layout read, kept between passes to tell whether it must run again.
+struct LayoutRoot {
+    ObjectId canvas;
+    std::vector<Ref<Behaviour>> layout;  // its groups and fitters in tree order
+    std::vector<uint32_t> inputs;        // the fields and flags they read (see LayoutInputs)
+    bool seen = false;                   // a root in this pass
+};
+
 struct UiState {
+    std::vector<LayoutRoot> layoutRoots;
+    std::vector<ObjectId> dirty;        // top transforms of trees changed since their layout
+    std::vector<ObjectId> passDirty;    // the ones this pass lays out (marks during it go to dirty)
+    std::vector<Ref<RectTransform>> unplaced;
+    std::vector<Behaviour*> layout;     // this root's layout components, reused
+    std::vector<uint32_t> inputs;       // this root's current inputs, reused
+    bool alwaysFull = false;
+    int laidOut = 0;
     std::vector<Batch> batches;
     std::vector<size_t> order;    // batches in draw order (overlay after world)
     std::vector<DrawItem> items;  // one graphic's items, reused
@@ -168,7 +186,7 @@ struct Collector {
             return;
         }
         const UiComponents& ui = rt->uiComponents();
-        if (CanvasGroup* cg = ui.group; cg && !cg->IsDestroying() && cg->enabled()) {
+        if (CanvasGroup* cg = ui.group.Get(); cg && !cg->IsDestroying() && cg->enabled()) {
             if (cg->ignoreParentGroups()) {
                 st.alpha = cg->alpha();
                 st.blocks = cg->blocksRaycasts();
@@ -177,9 +195,10 @@ struct Collector {
                 st.blocks = st.blocks && cg->blocksRaycasts();
             }
         }
-        Mask* mask = ui.mask && !ui.mask->IsDestroying() && ui.mask->enabled() ? ui.mask : nullptr;
-        if (Canvas* cv = ui.canvas; cv && !cv->IsDestroying() && cv->enabled()) st.raycastable = HasRaycaster(*cv);
-        if (Canvas* cv = ui.canvas; !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
+        Mask* mask = ui.mask.Get();
+        if (mask && (mask->IsDestroying() || !mask->enabled())) mask = nullptr;
+        if (Canvas* cv = ui.canvas.Get(); cv && !cv->IsDestroying() && cv->enabled()) st.raycastable = HasRaycaster(*cv);
+        if (Canvas* cv = ui.canvas.Get(); !isCanvasRoot && cv && !cv->IsDestroying() && cv->enabled() && cv->overrideSorting()) {
             const RenderView* parentView = s.batches[batch].view;
             int parentViewIndex = s.batches[batch].viewIndex;
             batch = NewBatch(cv, s.batches[batch].world);
@@ -188,8 +207,8 @@ struct Collector {
         }
         Graphic* graphics[4];
         int ng = 0;
-        for (Graphic* g : ui.graphics)
-            if (!g->IsDestroying() && g->enabled() && ng < 4) graphics[ng++] = g;
+        for (const Ref<Graphic>& h : ui.graphics)
+            if (Graphic* g = h.Get(); g && !g->IsDestroying() && g->enabled() && ng < 4) graphics[ng++] = g;
         const Batch& b = s.batches[batch];
         if (ng > 0 && (!mask || mask->showMaskGraphic())) {
             Entry e;
@@ -243,14 +262,136 @@ void GatherLayout(Transform& t, std::vector<Behaviour*>& out) {
     if (RectTransform* rt = RectTransform::From(&t)) {
         rt->EnsurePlaced();
         const UiComponents& ui = rt->uiComponents();
-        for (LayoutGroup* g : ui.layoutGroups)
-            if (!g->IsDestroying() && g->enabled()) out.push_back(g);
-        if (ContentSizeFitter* f = ui.fitter; f && !f->IsDestroying() && f->enabled()) out.push_back(f);
+        for (const Ref<LayoutGroup>& h : ui.layoutGroups)
+            if (LayoutGroup* g = h.Get(); g && !g->IsDestroying() && g->enabled()) out.push_back(g);
+        if (ContentSizeFitter* f = ui.fitter.Get(); f && !f->IsDestroying() && f->enabled()) out.push_back(f);
     }
     for (Transform* child : t.children()) GatherLayout(*child, out);
 }
 
+// The values a root's layout reads that change without telling it: the public fields of its
+// groups, fitters and elements, which children a group has and whether they take part.
+struct InputWriter {
+    std::vector<uint32_t>& out;
+    void Add(uint32_t v) { out.push_back(v); }
+    void Add(bool v) { out.push_back(v ? 1u : 0u); }
+    void Add(int v) { out.push_back(static_cast<uint32_t>(v)); }
+    void Add(float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        out.push_back(u);
+    }
+    void Add(Vector2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    void Add(ObjectId id) {
+        Add(id.index);
+        Add(id.generation);
+    }
+    void Enabled(const Behaviour* b) {
+        Add(b != nullptr);
+        if (b) Add(!b->IsDestroying() && b->enabled());
+    }
+    // What LayoutUtility reads of a rect besides its rect values and texts.
+    void Element(RectTransform& rt) {
+        const GameObject& go = rt.gameObject();
+        Add(go.componentCount());
+        for (int i = 0; i < go.componentCount(); ++i) Add(go.GetComponentAt(i)->GetInstanceID());
+        const UiComponents& ui = rt.uiComponents();
+        for (const Ref<LayoutGroup>& g : ui.layoutGroups) Enabled(g.Get());
+        for (const Ref<Text>& t : ui.texts) Enabled(t.Get());
+        LayoutElement* e = ui.element.Get();
+        Enabled(e);
+        if (e) {
+            Add(e->ignoreLayout);
+            for (float v : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
+                Add(v);
+        }
+    }
+    void Component(Behaviour* b) {
+        Add(b != nullptr);
+        if (!b) return;
+        Add(b->enabled() && b->gameObject().activeInHierarchy() && !b->IsDestroying());
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) {
+            Add(static_cast<int>(f->horizontalFit));
+            Add(static_cast<int>(f->verticalFit));
+            if (RectTransform* rt = RectTransform::From(&f->transform())) Element(*rt);
+            return;
+        }
+        auto* g = static_cast<LayoutGroup*>(b);
+        Add(g->padding.left);
+        Add(g->padding.right);
+        Add(g->padding.top);
+        Add(g->padding.bottom);
+        Add(static_cast<int>(g->childAlignment));
+        if (auto* h = dynamic_cast<HorizontalOrVerticalLayoutGroup*>(g)) {
+            Add(h->spacing);
+            Add(h->childForceExpandWidth);
+            Add(h->childForceExpandHeight);
+            Add(h->childControlWidth);
+            Add(h->childControlHeight);
+        } else if (auto* gr = dynamic_cast<GridLayoutGroup*>(g)) {
+            Add(gr->cellSize);
+            Add(gr->spacing);
+            Add(static_cast<int>(gr->startCorner));
+            Add(static_cast<int>(gr->startAxis));
+            Add(static_cast<int>(gr->constraint));
+            Add(gr->constraintCount);
+        }
+        for (Transform* c : g->transform().children()) {
+            Add(c->GetInstanceID());
+            Add(c->gameObject().activeInHierarchy() && !c->IsDestroying());
+            if (RectTransform* rc = RectTransform::From(c)) Element(*rc);
+        }
+    }
+};
+
+void LayoutInputs(const std::vector<Behaviour*>& layout, std::vector<uint32_t>& out) {
+    out.clear();
+    InputWriter w{out};
+    for (Behaviour* b : layout) w.Component(b);
+}
+
+void RunLayout(const std::vector<Behaviour*>& layout) {
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = layout.rbegin(); it != layout.rend(); ++it)
+            if (auto* g = dynamic_cast<LayoutGroup*>(*it)) g->CalculateLayoutInput(axis);
+        for (Behaviour* b : layout) {
+            if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->SetLayout(axis);
+            else static_cast<LayoutGroup*>(b)->SetLayout(axis);
+        }
+    }
+}
+
+bool IdLess(ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.index : a.generation < b.generation; }
+
+void SortUnique(std::vector<ObjectId>& v) {
+    std::sort(v.begin(), v.end(), IdLess);
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+// v sorted by IdLess.
+bool Contains(const std::vector<ObjectId>& v, ObjectId id) { return std::binary_search(v.begin(), v.end(), id, IdLess); }
+
 }  // namespace
+
+void UiSystem::MarkLayoutDirty(Transform& anyInTree) {
+    ObjectId top = Ref<Transform>(&anyInTree.root()).id();
+    std::vector<ObjectId>& d = U().dirty;
+    if (!d.empty() && d.back() == top) return;  // marks come in runs from one tree
+    if (d.size() >= 256 && d.size() == d.capacity()) SortUnique(d);  // no pass ran for a while
+    d.push_back(top);
+}
+
+void UiSystem::AddUnplaced(RectTransform& rt) {
+    std::vector<Ref<RectTransform>>& u = U().unplaced;
+    if (u.size() >= 64 && u.size() == u.capacity())  // no pass ran for a while: drop the settled ones
+        std::erase_if(u, [](const Ref<RectTransform>& r) { return !r || r->placed(); });
+    u.emplace_back(&rt);
+}
+void UiSystem::SetAlwaysFullLayout(bool v) { U().alwaysFull = v; }
+int UiSystem::laidOutRootCount() { return U().laidOut; }
 
 void UiSystem::Install() {
     UiState& s = U();
@@ -266,25 +407,58 @@ void UiSystem::Install() {
 }
 
 void UiSystem::UpdateLayout() {
-    static std::vector<Behaviour*> layout;
-    std::vector<Canvas*>& roots = U().roots;
+    UiState& s = U();
+    std::vector<Canvas*>& roots = s.roots;
     roots.clear();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) roots.push_back(c);
-    for (Canvas* c : roots) {
-        PlaceRootCanvas(*c);
-        layout.clear();
-        GatherLayout(c->transform(), layout);
-        if (layout.empty()) continue;
-        for (int axis = 0; axis < 2; ++axis) {
-            for (auto it = layout.rbegin(); it != layout.rend(); ++it)
-                if (auto* g = dynamic_cast<LayoutGroup*>(*it)) g->CalculateLayoutInput(axis);
-            for (Behaviour* b : layout) {
-                if (auto* f = dynamic_cast<ContentSizeFitter*>(b)) f->SetLayout(axis);
-                else static_cast<LayoutGroup*>(b)->SetLayout(axis);
-            }
+    for (Canvas* c : roots) PlaceRootCanvas(*c);  // the screen may have changed: this marks
+    // Rects added since the last pass get their first placement once they are active: their
+    // tree is laid out in full (one outside any canvas stays unplaced, as before; moving it
+    // under a canvas marks that tree).
+    for (size_t i = 0; i < s.unplaced.size();) {
+        RectTransform* rt = s.unplaced[i].Get();
+        if (rt && !rt->placed() && !rt->gameObject().activeInHierarchy()) {
+            ++i;
+            continue;
         }
+        if (rt && !rt->placed()) MarkLayoutDirty(*rt);
+        s.unplaced[i] = s.unplaced.back();
+        s.unplaced.pop_back();
     }
+    s.passDirty.swap(s.dirty);
+    s.dirty.clear();
+    SortUnique(s.passDirty);
+    for (LayoutRoot& lr : s.layoutRoots) lr.seen = false;
+    s.laidOut = 0;
+    for (Canvas* c : roots) {
+        ObjectId cid = Ref<Canvas>(c).id();
+        auto it = std::find_if(s.layoutRoots.begin(), s.layoutRoots.end(), [&](const LayoutRoot& r) { return r.canvas == cid; });
+        bool fresh = it == s.layoutRoots.end();
+        if (fresh) {
+            s.layoutRoots.emplace_back();
+            it = s.layoutRoots.end() - 1;
+            it->canvas = cid;
+        }
+        LayoutRoot& lr = *it;
+        lr.seen = true;
+        bool dirty = fresh || s.alwaysFull || Contains(s.passDirty, Ref<Transform>(&c->transform().root()).id());
+        if (!dirty) {
+            s.layout.clear();
+            for (const Ref<Behaviour>& b : lr.layout) s.layout.push_back(b.Get());
+            LayoutInputs(s.layout, s.inputs);
+            dirty = s.inputs != lr.inputs;
+        }
+        if (!dirty) continue;
+        ++s.laidOut;
+        s.layout.clear();
+        GatherLayout(c->transform(), s.layout);
+        RunLayout(s.layout);
+        lr.layout.clear();
+        for (Behaviour* b : s.layout) lr.layout.emplace_back(b);
+        LayoutInputs(s.layout, lr.inputs);
+    }
+    std::erase_if(s.layoutRoots, [](const LayoutRoot& r) { return !r.seen; });
 }
 
 void UiSystem::Collect() {
@@ -305,12 +479,15 @@ void UiSystem::Collect() {
     }
     s.order.resize(s.batches.size());
     for (size_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-    std::stable_sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
+    // Ties keep collection order through the index, so a plain sort does (stable_sort would take
+    // a buffer from the heap on every pass).
+    std::sort(s.order.begin(), s.order.end(), [&](size_t a, size_t b) {
         const Batch& x = s.batches[a];
         const Batch& y = s.batches[b];
         if (x.world != y.world) return x.world;  // world-space canvases under the overlay ones
         if (x.world && x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
-        return x.sortingOrder < y.sortingOrder;
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        return a < b;
     });
     int n = 0;
     for (const Batch& b : s.batches) n += static_cast<int>(b.entries.size());

@@ -18,6 +18,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class RectTransform;
+class Transform;
 
 class UiSystem {
 public:
@@ -43,6 +44,18 @@ public:
 
     // Graphics gathered by the last pass (for tests and tools).
     static int collectedGraphicCount();
+
+    // Layout runs only for root canvases whose tree changed since their last layout: a rect's
+    // values, a parent or child list, a text, an enabled layout component, or the fields of the
+    // groups, fitters and elements it read (compared with what they were). A change the layout
+    // itself makes is laid out once more next pass, so a clean frame is a fixed point.
+    static void MarkLayoutDirty(Transform& anyInTree);
+    // A rect not placed yet; it is placed by the first layout after it is active.
+    static void AddUnplaced(RectTransform& rt);
+    // Tests: lay out every root on every pass.
+    static void SetAlwaysFullLayout(bool v);
+    // Root canvases the last UpdateLayout laid out.
+    static int laidOutRootCount();
 };
 
 }  // namespace engine
