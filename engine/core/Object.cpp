@@ -3,9 +3,13 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSystem.h"
+#include "engine/core/SlabHeap.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
+
+void* Object::operator new(std::size_t size) { return SlabHeap::AllocateObject(size); }
+void Object::operator delete(void* p, std::size_t size) noexcept { SlabHeap::FreeObject(p, size); }
 
 Object::Object() { ObjectSystem::Register(this); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Base of every engine object (GameObject and components): identity, name, Ref support and the
 // static helpers the game code uses everywhere (Destroy, Instantiate, Find...).
+#include <cstddef>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <string_view>
@@ -19,6 +21,11 @@ struct Quaternion;
 class Object {
 public:
     virtual ~Object();
+    // Objects come and go by the wave: their memory comes from size-class slabs (SlabHeap).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept { ::operator delete(p, size, a); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 

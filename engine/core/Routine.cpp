@@ -1,9 +1,6 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
 #include <vector>
 #include <exception>
 #include <string>
@@ -15,6 +12,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/base/Time.h"
 #include "engine/core/ScratchVector.h"
+#include "engine/core/SlabHeap.h"
 
 namespace engine {
 
@@ -40,14 +38,6 @@ FramePool& Frames() {
     return *pool;
 }
 
-// A pooled frame is poisoned while free, so the sanitizers still see a use after the end.
-#if defined(__SANITIZE_ADDRESS__)
-void Poison(void* p, std::size_t n) { __asan_poison_memory_region(p, n); }
-void Unpoison(void* p, std::size_t n) { __asan_unpoison_memory_region(p, n); }
-#else
-void Poison(void*, std::size_t) {}
-void Unpoison(void*, std::size_t) {}
-#endif
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
 
@@ -60,7 +50,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
     if (list.empty()) return ::operator new(c * kFrameStep);
     void* p = list.back();
     list.pop_back();
-    Unpoison(p, c * kFrameStep);
+    UnpoisonMemory(p, c * kFrameStep);  // poisoned while free: a use after the end is seen
     return p;
 }
 
@@ -74,7 +64,7 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
     auto& list = Frames().free[c];
     try {
         list.push_back(p);
-        Poison(p, c * kFrameStep);
+        PoisonMemory(p, c * kFrameStep);
     } catch (...) {
         ::operator delete(p);
     }

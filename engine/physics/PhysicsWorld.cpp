@@ -261,14 +261,22 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
         const auto& v = lane.entries;
         if (v.empty()) continue;
         if (candidates_.size() < found + v.size()) candidates_.resize(found + v.size());
+        int* out = candidates_.data();  // a local: the stores below cannot alias the vector
         // Entries that can reach the query start at most the lane's widest box before it on x.
+        // The first of them by a binary search without branches (where it stops is random).
         const float from = qmin.x - lane.maxWidth;
-        auto it = std::partition_point(v.begin(), v.end(), [from](const Entry& e) { return e.minX < from; });
-        for (; it != v.end() && it->minX <= qmax.x; ++it) {
+        const Entry* first = v.data();
+        for (size_t len = v.size(); len > 1;) {
+            const size_t half = len / 2;
+            first = first[half - 1].minX < from ? first + half : first;
+            len -= half;
+        }
+        if (first->minX < from) ++first;
+        for (const Entry *it = first, *end = v.data() + v.size(); it != end && it->minX <= qmax.x; ++it) {
             const Entry& e = *it;
             bool pass = (e.layerBit != 0) & (e.maxX >= qmin.x) & (e.minY <= qmax.y) & (e.maxY >= qmin.y) &
                         (e.minZ <= qmax.z) & (e.maxZ >= qmin.z);
-            candidates_[found] = e.proxy;
+            out[found] = e.proxy;
             found += pass;
         }
     }

@@ -103,8 +103,11 @@ Color Drawable::tint(Color base) const {
         base = base * sharedMaterial_->color();
         if (!sharedMaterial_->transparent()) base.a = 1.0f;
     }
-    if (block_.HasProperty("_Color")) return base * block_.GetColor("_Color");
-    return base;
+    if (block_.isEmpty()) return base;
+    auto it = block_.values().find("_Color");
+    if (it == block_.values().end()) return base;
+    const Color* c = std::get_if<Color>(&it->second);
+    return base * (c ? *c : Color(0, 0, 0, 0));
 }
 
 Color Drawable::emission() const {
@@ -113,7 +116,8 @@ Color Drawable::emission() const {
 
 Color Drawable::Lit(Color base) const {
     Color c = tint(base);
-    Color e = emission();
+    // Most renderers have no block: no look-ups, the same sums with a clear emission.
+    const Color e = block_.isEmpty() ? Color::clear : emission();
     c.r = Mathf::Clamp01(c.r + e.r * e.a);
     c.g = Mathf::Clamp01(c.g + e.g * e.a);
     c.b = Mathf::Clamp01(c.b + e.b * e.a);

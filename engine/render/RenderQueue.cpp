@@ -1,6 +1,8 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -67,6 +69,7 @@ struct QueueState {
     std::vector<DrawItem> overlay;
     TextStorage texts;
     std::vector<std::pair<SortKey, uint32_t>> keys;
+    std::vector<std::pair<uint64_t, uint32_t>> radix, radixSwap;
     std::vector<uint32_t> rank;
     std::vector<const RenderQueue::WorldItem*> sorted;
     bool sortedValid = false;
@@ -180,8 +183,56 @@ const std::vector<const RenderQueue::WorldItem*>& RenderQueue::SortedWorldItems(
             if (q.views[j].depth < q.views[i].depth || (q.views[j].depth == q.views[i].depth && j < i)) ++r;
         q.rank[i] = r;
     }
+    q.sorted.clear();
+    const size_t n = q.world.size();
+    if (n == 0) {
+        q.sortedValid = true;
+        return q.sorted;
+    }
+    // Items sit in submission order, so a stable sort on (view rank, layer, order) is the draw
+    // order. When the three fit one 64-bit key (they do unless layers and orders span huge
+    // ranges) a byte-wise radix sort does it in linear time, skipping bytes where all agree.
+    int minL = q.world[0].item.sortingLayer, maxL = minL;
+    int minO = q.world[0].item.sortingOrder, maxO = minO;
+    for (const WorldItem& w : q.world) {
+        minL = std::min(minL, w.item.sortingLayer);
+        maxL = std::max(maxL, w.item.sortingLayer);
+        minO = std::min(minO, w.item.sortingOrder);
+        maxO = std::max(maxO, w.item.sortingOrder);
+    }
+    const auto span = [](int lo, int hi) { return static_cast<uint64_t>(static_cast<int64_t>(hi) - lo); };
+    const int bitsO = std::bit_width(span(minO, maxO));
+    const int bitsL = std::bit_width(span(minL, maxL));
+    const int bitsR = std::bit_width(static_cast<uint64_t>(nv - 1));
+    if (bitsO + bitsL + bitsR <= 64) {
+        auto& a = q.radix;
+        auto& b = q.radixSwap;
+        a.resize(n);
+        b.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const WorldItem& w = q.world[i];
+            uint64_t key = static_cast<uint64_t>(q.rank[static_cast<size_t>(w.view)]);
+            if (bitsL) key = key << bitsL | span(minL, w.item.sortingLayer);
+            if (bitsO) key = key << bitsO | span(minO, w.item.sortingOrder);
+            a[i] = {key, static_cast<uint32_t>(i)};
+        }
+        const int bytes = (bitsO + bitsL + bitsR + 7) / 8;
+        for (int byte = 0; byte < bytes; ++byte) {
+            const int shift = byte * 8;
+            std::array<uint32_t, 256> count{};
+            for (const auto& e : a) ++count[(e.first >> shift) & 0xff];
+            if (count[(a[0].first >> shift) & 0xff] == n) continue;  // all agree on this byte
+            uint32_t at = 0;
+            for (uint32_t& c : count) at += std::exchange(c, at);
+            for (const auto& e : a) b[count[(e.first >> shift) & 0xff]++] = e;
+            a.swap(b);
+        }
+        for (const auto& e : a) q.sorted.push_back(&q.world[e.second]);
+        q.sortedValid = true;
+        return q.sorted;
+    }
     q.keys.clear();
-    for (size_t i = 0; i < q.world.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const WorldItem& w = q.world[i];
         SortKey k{static_cast<uint64_t>(q.rank[static_cast<size_t>(w.view)]) << 32 | Biased(w.item.sortingLayer),
                   static_cast<uint64_t>(Biased(w.item.sortingOrder)) << 32 | w.seq};
@@ -189,7 +240,6 @@ const std::vector<const RenderQueue::WorldItem*>& RenderQueue::SortedWorldItems(
     }
     // Keys are unique (the submission number is in them), so an unstable sort keeps ties in order.
     std::sort(q.keys.begin(), q.keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    q.sorted.clear();
     for (const auto& k : q.keys) q.sorted.push_back(&q.world[k.second]);
     q.sortedValid = true;
     return q.sorted;

@@ -1,7 +1,9 @@
 // What reaches the screen: draw order, text layout and a software screenshot of world items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <limits>
 #include <string>
 #include <vector>
@@ -50,6 +52,56 @@ TEST_F(RenderTest, WorldItemsSortByViewLayerAndOrder) {
     std::vector<std::string> order;
     for (auto* w : RenderQueue::SortedWorldItems()) order.push_back(w->item.sprite.str());
     EXPECT_EQ(order, (std::vector<std::string>{"f-first", "f-order5", "f-order5-later", "f-layer2", "b0"}));
+    RenderQueue::Clear();
+}
+
+// Many items against a reference stable sort: narrow and wide key ranges, negative values, views
+// of equal depth (registration breaks the tie), and extremes that fit no packed key.
+TEST_F(RenderTest, DrawOrderMatchesAStableSortForAnyKeyRange) {
+    struct Range {
+        int layerLo, layerHi, orderLo, orderHi;
+    };
+    const int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const std::vector<Range> ranges = {
+        {0, 0, 0, 0},         {0, 0, 0, 1},          {-3, 3, -2, 2},         {0, 2, -300, 70000},
+        {-40000, 9, 0, 1000}, {kMin, kMax, 0, 3},   {0, 1, kMin, kMax},     {kMin, kMax, kMin, kMax},
+    };
+    Matrix4x4 m = Matrix4x4::identity;
+    uint32_t state = 12345;
+    auto next = [&](int lo, int hi) {  // uniform enough, inclusive, no overflow
+        state = state * 1664525u + 1013904223u;
+        uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+        return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(((uint64_t{state} << 16) ^ state) % span));
+    };
+    for (const Range& r : ranges) {
+        RenderQueue::Clear();
+        const int views[] = {RenderQueue::SetView({ObjectId{1, 1}, 2, m, false, Color::black, {0, 0, 1, 1}}),
+                             RenderQueue::SetView({ObjectId{2, 1}, -1, m, false, Color::black, {0, 0, 1, 1}}),
+                             RenderQueue::SetView({ObjectId{3, 1}, 2, m, false, Color::black, {0, 0, 1, 1}})};
+        const int rankOf[] = {1, 0, 2};
+        struct Expect {
+            int rank, layer, order, index;
+        };
+        std::vector<Expect> expected;
+        for (int i = 0; i < 700; ++i) {
+            DrawItem d;
+            d.sortingLayer = next(0, 3) == 0 ? (next(0, 1) ? r.layerHi : r.layerLo) : next(r.layerLo, r.layerHi);
+            d.sortingOrder = next(0, 3) == 0 ? (next(0, 1) ? r.orderHi : r.orderLo) : next(r.orderLo, r.orderHi);
+            d.radialFill = static_cast<float>(i);  // names the item
+            int v = next(0, 2);
+            RenderQueue::SubmitWorld(views[v], d);
+            expected.push_back({rankOf[v], d.sortingLayer, d.sortingOrder, i});
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const Expect& a, const Expect& b) {
+            return std::tie(a.rank, a.layer, a.order) < std::tie(b.rank, b.layer, b.order);
+        });
+        const auto& sorted = RenderQueue::SortedWorldItems();
+        ASSERT_EQ(sorted.size(), expected.size());
+        for (size_t k = 0; k < sorted.size(); ++k)
+            ASSERT_EQ(static_cast<int>(sorted[k]->item.radialFill), expected[k].index)
+                << "layers " << r.layerLo << ".." << r.layerHi << ", orders " << r.orderLo << ".." << r.orderHi
+                << ", position " << k;
+    }
     RenderQueue::Clear();
 }
 

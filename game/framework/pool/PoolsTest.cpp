@@ -91,10 +91,11 @@ TEST_F(PoolsTest, SpawnSkipsCopiesDestroyedWhileFree) {
     pool.Recycle(b);
     engine::Object::DestroyImmediate(a);
     EXPECT_EQ(pool.Spawn(), b);
+    const int bId = b->GetInstanceID();  // its memory may go to the next object: compare identities
     engine::Object::DestroyImmediate(b);  // handed out: stays counted until a forced Destroy
     GameObject* c = pool.Spawn();
     ASSERT_NE(c, nullptr);
-    EXPECT_NE(c, b);
+    EXPECT_NE(c->GetInstanceID(), bId);
     EXPECT_EQ(pool.UsedCount(), 2u);
     engine::Ref<GameObject> cref(c);
     pool.Destroy(true);
