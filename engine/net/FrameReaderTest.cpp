@@ -13,9 +13,10 @@ namespace {
 
 std::vector<std::uint8_t> Framed(std::int32_t length, std::string_view body = {}) {
     const auto n = static_cast<std::uint32_t>(length);
-    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                                  static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
-    out.insert(out.end(), body.begin(), body.end());
+    // Sized once: GCC 12 at -O3 warns falsely about growing a vector made from a braced list.
+    std::vector<std::uint8_t> out(4 + body.size());
+    for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n >> (8 * i));
+    std::copy(body.begin(), body.end(), out.begin() + 4);
     return out;
 }
 
