@@ -78,7 +78,7 @@ void* SlabHeap::Allocate(std::size_t size) {
 void SlabHeap::Free(void* p, std::size_t size) noexcept {
     if (!p) return;
     if (size > kMaxSize) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     const std::size_t c = ClassOf(size);
@@ -92,7 +92,8 @@ void SlabHeap::Free(void* p, std::size_t size) noexcept {
 
 #if defined(MK_SANITIZED)
 void* SlabHeap::AllocateObject(std::size_t size) { return ::operator new(size); }
-void SlabHeap::FreeObject(void* p, std::size_t size) noexcept { ::operator delete(p, size); }
+// Unsized deletes: clang declares the sized forms only with -fsized-deallocation.
+void SlabHeap::FreeObject(void* p, std::size_t) noexcept { ::operator delete(p); }
 #else
 namespace {
 SlabHeap& Objects() {
