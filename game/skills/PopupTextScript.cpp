@@ -21,8 +21,14 @@ void PopupTextScript::Start() {
     if (autoDestroy) Popup(false);
 }
 
+engine::TextMesh* PopupTextScript::Label() {
+    // Templates leave it unset: the first text mesh below is the label.
+    if (!LabelText) LabelText = GetComponentInChildren<engine::TextMesh>(true);
+    return LabelText.Get();
+}
+
 void PopupTextScript::SetShown(bool shown) {
-    engine::TextMesh* label = LabelText.Get();
+    engine::TextMesh* label = Label();
     if (!label) return;
     engine::GameObject& go = label->gameObject();
     if (&go == &gameObject()) {
@@ -49,12 +55,12 @@ void PopupTextScript::Popup(bool special) {
 
 void PopupTextScript::Popup(std::string text, bool special) {
     gameObject().SetActive(true);
-    if (engine::TextMesh* label = LabelText.Get()) label->SetText(std::move(text));
+    if (engine::TextMesh* label = Label()) label->SetText(std::move(text));
     Popup(special);
 }
 
 void PopupTextScript::Apply(float tweenTime) {
-    engine::TextMesh* label = LabelText.Get();
+    engine::TextMesh* label = Label();
     if (!label) return;
     const float local = tweenTime - delay;  // both tweens start after the delay
     const float rise = local <= 0.0f ? 0.0f : engine::EaseValue(engine::Ease::OutBack, engine::Mathf::Clamp01(local / kRiseTime));

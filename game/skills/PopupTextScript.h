@@ -18,7 +18,7 @@ public:
     bool autoDestroy = false;
     float delay = 0.0f;
     float duration = 0.8f;
-    engine::Ref<engine::TextMesh> LabelText;
+    engine::Ref<engine::TextMesh> LabelText;  // unset: the first text mesh below
     float high = 100.0f;
 
     PopupTextScript() = default;
@@ -39,6 +39,7 @@ protected:
     void OnCloned(const engine::CloneMap& map) override { LabelText = map.Map(LabelText); }
 
 private:
+    engine::TextMesh* Label();
     void SetShown(bool shown);
     void Apply(float tweenTime);
 
