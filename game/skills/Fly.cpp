@@ -61,6 +61,8 @@ void Fly::Play(Vector3 startPos, Vector3 endPos) {
 }
 
 void Fly::StartOne() {
+    // A template given after waking still gets its pool.
+    if (!pool.Template() && template_) pool.CreatePool(template_.Get(), 0);
     engine::GameObject* copy = pool.Spawn();
     if (!copy) return;
     engine::Transform& t = copy->transform();
