@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "skills/CameraControl.h"
+#include "skills/CameraConvert.h"
 #include "skills/CameraShake.h"
 
 namespace {
@@ -181,6 +182,22 @@ TEST_F(CameraControlTest, AShakeWithoutACameraDoesNothing) {
     EXPECT_EQ(CameraShake::refCount, 0);
     EXPECT_TRUE(CameraShake::shakes().empty());
     EXPECT_TRUE(Near(camera->worldToCameraMatrix(), before));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraControlTest, TheConvertTwinKeepsTheSameShearAndRebuildsWhenItsAngleChanges) {
+    GameObject* go = GameObject::Create("Preview Camera");
+    go->transform().SetPosition(Vector3(0, 0, -10));
+    Camera* preview = go->AddComponent<Camera>();
+    CameraConvert* convert = go->AddComponent<CameraConvert>();
+    EXPECT_TRUE(Near(preview->worldToCameraMatrix(), camera->worldToCameraMatrix()));
+    EXPECT_TRUE(Near(convert->ConvertByY(Vector3(0, 5, 0), 0.0f), control->ConvertByY(Vector3(0, 5, 0), 0.0f)));
+    convert->SetMainAngle(30.0f);
+    EXPECT_NEAR(convert->ViewDir().y, -0.5f, 1e-5f);
+    EXPECT_TRUE(Near(convert->ConvertByZ(Vector3(0, 0, 1), 0.0f), Vector3(0, std::tan(30.0f * 0.017453292f), 0)));
 }
 
 }  // namespace
