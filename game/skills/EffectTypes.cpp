@@ -62,3 +62,7 @@ void RegisterEffectTypes() {
     }();
     (void)registered;
 }
+
+// Registered at start-up in every program that links the effects, so that templates and scenes
+// built before the first effect plays can name these classes.
+[[maybe_unused]] static const bool g_effectTypes = (RegisterEffectTypes(), true);
