@@ -7,7 +7,10 @@ namespace Skill {
 
 class SkillTypes {
 public:
+    // The types and the template kind.
     static void Register();
+    // The types only (the loader needs them; safe to call while a template is being built).
+    static void RegisterTypes();
 };
 
 }  // namespace Skill
