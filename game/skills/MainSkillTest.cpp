@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "BuffTestSupport.h"
 #include "EngineTest.h"
+#include "data/GameDataHelp.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "skills/SkillTestSupport.h"
@@ -123,6 +125,52 @@ TEST_F(MainSkillTest, WithoutARowEverythingReadsZero) {
     EXPECT_EQ(skill->SelectNum(), 0);
     SetNow(0.5);
     EXPECT_TRUE(skill->IsReady());
+}
+
+}  // namespace
+
+namespace {
+
+// The owner's buffs: ED (7) raises attack by its atk share, AttackSpeed (2) halves cooldowns
+// and raises animation speed by its atkSpeed share.
+class MainSkillBuffTest : public bufftest::BuffWorldTest {
+protected:
+    void SetUp() override {
+        BuffWorldTest::SetUp();
+        Buff(1, 7, 1, {{"atk", 0.25}});
+        Buff(2, 2, 2, {{"atkSpeed", 0.5}});
+        tables.Add("SkillConfig", {1, 1, {{"atk", 40}, {"cd", 4.0}, {"atkSpeed", 2.0}}});
+        Start();
+        owner = bufftest::MakeFighter();
+        skill = engine::GameObject::Create("cast")->AddComponent<Skill::MainSkill>();
+        skill->Init(GameDataHelp::Instance().GetSkillConfig(1), owner);
+        SetNow(3.0);
+    }
+    void TearDown() override {
+        SetNow(0.0);
+        BuffWorldTest::TearDown();
+    }
+    void Add(int id) { ASSERT_TRUE(owner->buffControl()->AddBuff(id, owner, nullptr, {})); }
+    bufftest::TestFighter* owner = nullptr;
+    Skill::MainSkill* skill = nullptr;
+};
+
+TEST_F(MainSkillBuffTest, DamageCooldownAndSpeedFoldThroughTheOwnersBuffs) {
+    ASSERT_NE(skill->Cfg, nullptr);
+    EXPECT_EQ(skill->Atk(), 40);
+    EXPECT_FALSE(skill->IsReady()) << "0 + 4 s is still ahead";
+    Add(1);
+    Add(2);
+    EXPECT_EQ(skill->Atk(), 50);
+    EXPECT_TRUE(skill->IsReady()) << "a cooldown buff acts on the cooldown in progress";
+    EXPECT_FLOAT_EQ(skill->GetPlayTime(), 2.0f);
+    EXPECT_FLOAT_EQ(skill->AniScale(), 3.0f);
+    skill->atk = 0;
+    EXPECT_EQ(skill->Atk(), 0);
+    skill->atk = 8;
+    EXPECT_EQ(skill->Atk(), 10);
+    skill->isAtkZero = true;
+    EXPECT_EQ(skill->Atk(), 0);
 }
 
 }  // namespace

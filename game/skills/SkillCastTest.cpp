@@ -8,6 +8,7 @@
 #include "data/ConfigTestSupport.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "framework/scene/GameScene.h"
 #include "skills/SkillTestSupport.h"
@@ -39,6 +40,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         skilltest::RegisterTestActions();
+        // The shipped templates (another test may have pointed the root elsewhere).
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         datatest::ErrorCapture::Get().Clear();
         rows.Add({{"id", 1}, {"atk", 30}, {"cd", 1.0f}, {"speed", 5.0f}, {"res", std::string("Skills/sample_strike")}})
             .Install();

@@ -25,6 +25,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         skilltest::RegisterTestActions();
+        // The shipped templates (another test may have pointed the root elsewhere).
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         datatest::ErrorCapture::Get().Clear();
     }
     Skill::Skill* Build(const json& doc, std::vector<std::string>& errs) {
