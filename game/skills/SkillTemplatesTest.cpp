@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Templates.h"
+#include "skills/SkillActions.h"
 #include "skills/SkillTestSupport.h"
 
 namespace {
@@ -121,6 +122,7 @@ TEST_F(SkillTemplatesTest, FaultsNameTheFileAndTheFieldAndKeepWhatIsSound) {
 }
 
 TEST_F(SkillTemplatesTest, EveryShippedTemplateLoadsCleanly) {
+    Skill::SkillActions::Register();  // the game's actions beside the test ones
     std::filesystem::path folder = engine::Resources::root() / "skills";
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     int loaded = 0;

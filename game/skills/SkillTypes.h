@@ -1,7 +1,7 @@
 #pragma once
 // Registers the skill engine's types by class name and the skill template kind: every template
-// under "skills/" is built from its JSON by SkillTemplates. Idempotent; the manager calls it
-// when it wakes. Actions register themselves as Skill::SkillAction:
+// under "skills/" is built from its JSON by SkillTemplates. Idempotent; SkillActions::Register
+// (called by the manager when it wakes) calls it first. Actions register as Skill::SkillAction:
 //   engine::TypeRegistry::Register<Hit_Box, Skill::SkillAction>("Skill.Hit_Box").Field(...);
 namespace Skill {
 
