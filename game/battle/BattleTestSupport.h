@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/TextMesh.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/scene/GameScene.h"
 #include "skills/BuffControl.h"
@@ -199,6 +200,11 @@ inline void RegisterTestFighters() {
     engine::TypeRegistry::Register<TestAttackState, State>("TestAttackState");
     engine::Templates::Register(kHeroModel, BuildFighterModel);
     engine::Templates::Register(kMonsterModel, BuildFighterModel);
+    // Fly words: a text under the effect's root, standing in for the shipped ones.
+    for (std::string_view path : {Creature::kFlyWord1, Creature::kFlyWord2})
+        engine::Templates::Register(std::string(path), [](engine::GameObject& root) {
+            engine::GameObject::Create("text", &root.transform())->AddComponent<engine::TextMesh>();
+        });
 }
 
 // A scene that drives its own creatures as a wave driver would: updates them once per frame
