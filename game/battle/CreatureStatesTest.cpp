@@ -6,6 +6,7 @@
 #include "EngineTest.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/GameProperty.h"
+#include "data/GameOtherConfig.h"
 #include "engine/anim/SkeletonAnimation.h"
 
 namespace {
@@ -133,6 +134,27 @@ TEST_F(CreatureStatesTest, MoveTowardsReportsArrivalOnTheCallAfterReachingTheGoa
     EXPECT_TRUE(idle->MoveTowards({0.5f, 5, 0}, 100.0f));
     EXPECT_FALSE(idle->MoveTowards({0.0f, 0, 0}, 1.0f));
     EXPECT_NEAR(m->transform().right().x, -1.0f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreatureStatesTest, AVisibleGroundAwayFromTheFightFallsBackToTheFightRectAndBaseSpeedZeroIsSafe) {
+    auto* fear = sm->GetState<CreatureFearState>("CreatureFearState");
+    engine::Rect area = fear->GetFightArea({500, 500, 10, 10});
+    EXPECT_EQ(area, scene->fightRect());
+    fear->m_limitRect = {500, 500, 10, 10};
+    for (int i = 0; i < 20; ++i) {
+        Vector3 p = fear->GetRandomPos();
+        EXPECT_TRUE(p.x >= -20 && p.x <= 20 && p.z >= -5 && p.z <= 5);
+    }
+    EXPECT_EQ(fear->GetFightArea({0, 0, 100, 100}), (engine::Rect{0, 0, 20, 5}));
+
+    GameOtherConfig::Instance().monsterBaseMoveSpeed = 0.0f;
+    EXPECT_EQ(MoveAnimationSpeed(3.0f), 1.0f);
+    GameOtherConfig::Instance().monsterBaseMoveSpeed = 2.0f;
+    EXPECT_EQ(MoveAnimationSpeed(3.0f), 1.5f);
 }
 
 }  // namespace
