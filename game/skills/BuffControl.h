@@ -9,6 +9,7 @@
 // Buff hooks may reach back into this list (a heal that kills clears it, a buff that adds
 // buffs): every walk goes by index and re-reads the size, and a buff taken out during a walk is
 // kept alive until the outermost walk ends. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,7 +85,15 @@ private:
     void Retire(std::size_t index);
     std::ptrdiff_t IndexOf(const BaseBuff* buff) const;
 
+    template <auto Fold, unsigned Bit, class V>
+    V FoldAll(V value) const;
+    // The buffs of each fold, in list order, so that a fold calls only the buffs that change it.
+    // Rebuilt whenever the list changes; no allocation once the lists have grown.
+    void RebuildFolds();
+    static constexpr int kFoldSlots = 7;
+
     std::vector<std::unique_ptr<BaseBuff>> buffList;
+    std::array<std::vector<BaseBuff*>, kFoldSlots> folds_;
     std::vector<std::unique_ptr<BaseBuff>> retired_;
     int walking_ = 0;
 };
