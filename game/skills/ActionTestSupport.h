@@ -12,6 +12,7 @@
 
 #include "EngineTest.h"
 #include "battle/BaseObject.h"
+#include "battle/Creature.h"
 #include "data/ConfigMgr.h"
 #include "data/DataSetTestSupport.h"
 #include "data/GameDataHelp.h"
@@ -33,15 +34,11 @@ using engine::Vector3;
 using nlohmann::json;
 using Skill::ActionWorld;
 
-// A battle object with a unit hit box centred on it.
-class Fighter : public BaseObject {
+// A creature with a unit hit box centred on it.
+class Fighter : public Creature {
 public:
     ObjectGroup group = ObjectGroup::Monster;
     int hp = 100;
-    bool creature = true;
-    bool castle = false;
-    float scale = 1.0f;
-    engine::Ref<engine::Transform> shoot;
     struct Hit {
         int atk;
         int flag;
@@ -49,7 +46,6 @@ public:
     std::vector<Hit> hits;
     int hitAnimations = 0;
 
-    engine::SkeletonAnimation* Animation() const override { return GetComponent<engine::SkeletonAnimation>(); }
     ObjectGroup Group() const override { return group; }
     Vector3 AttackedPos() const override { return transform().position() + Vector3(0.0f, 0.25f, 0.0f); }
     engine::Transform* AttackedNode() const override { return &transform(); }
@@ -61,7 +57,33 @@ public:
         hp -= atk;
     }
     void PlayHitAnimation() override { ++hitAnimations; }
+    std::string_view GetIdleState() const override { return "none"; }
+    std::string_view GetAttackState() const override { return "none"; }
 };
+
+// The castle stand-in is no creature.
+class Castle : public BaseObject {
+public:
+    int hp = 100;
+    engine::SkeletonAnimation* Animation() const override { return nullptr; }
+    ObjectGroup Group() const override { return ObjectGroup::Battlefiled; }
+    Vector3 AttackedPos() const override { return transform().position(); }
+    engine::Transform* AttackedNode() const override { return &transform(); }
+    engine::Transform* Root() const override { return &transform(); }
+    bool CanBeAttacked() const override { return hp > 0; }
+    int HP() const override { return hp; }
+    void OnInjured(int atk, int) override { hp -= atk; }
+};
+
+inline Castle* MakeCastle(Vector3 pos) {
+    auto* go = engine::GameObject::Create("castle");
+    go->SetLayer(static_cast<int>(ObjectGroup::Battlefiled));
+    go->transform().SetPosition(pos);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    auto* c = go->AddComponent<Castle>();
+    c->boxCollider = box;
+    return c;
+}
 
 inline Fighter* MakeFighter(const char* name, ObjectGroup group, Vector3 pos) {
     auto* go = engine::GameObject::Create(name);
@@ -124,20 +146,7 @@ protected:
         engine::TypeRegistry::Register<NoteMessage, Skill::SkillAction>("ActionTests.NoteMessage")
             .Field("tag", &NoteMessage::tag);
         Skill::ActionWorld::ResetHooks();
-        Skill::ActionWorld::hooks().describe = [](const BaseObject& o) {
-            Skill::ActionWorld::CreatureView v;
-            if (auto* f = dynamic_cast<const Fighter*>(&o); f && f->creature) {
-                v.creature = true;
-                v.scale = f->scale;
-                v.shoot = f->shoot.Get();
-                v.dead = f->hp <= 0;
-            }
-            return v;
-        };
-        Skill::ActionWorld::hooks().isCastle = [](const BaseObject& o) {
-            auto* f = dynamic_cast<const Fighter*>(&o);
-            return f && f->castle;
-        };
+        Skill::ActionWorld::hooks().isCastle = [](const BaseObject& o) { return dynamic_cast<const Castle*>(&o) != nullptr; };
         Launches().clear();
         Messages().clear();
         // A sub-skill that records its launch at its first step and stays in flight.

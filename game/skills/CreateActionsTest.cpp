@@ -122,6 +122,7 @@ TEST_F(CreateActionsTest, CannonballsComeOnePerUpdateAtTheIntervalAtTheAimFixedA
                                 List(Make<Skill::Create_RangeRandom>("Create_RangeRandom", Sub({{"num", 3}, {"interval", 0.3}, {"rangX", {0, 0}}, {"rangZ", {0, 0}}}))),
                                 Row({{"id", 1}, {"speed", 2.0}}));
     s->SelectObject = target;
+    s->SelectPos = target->AttackedPos();  // as a cast sets it; a target not walking is aimed there
     s->Use();
     std::vector<int> firedAt;
     for (int frame = 1; frame <= 40; ++frame) {
@@ -129,13 +130,13 @@ TEST_F(CreateActionsTest, CannonballsComeOnePerUpdateAtTheIntervalAtTheAimFixedA
         Frames(1);
         EXPECT_LE(Launches().size(), before + 1);  // never two in one update
         if (Launches().size() > before) firedAt.push_back(frame);
-        if (frame == 3) target->transform().SetPosition({9, 0, 0});  // the aim stays
+        if (frame == 3) s->SelectPos = {9, 0, 0};  // the aim stays
     }
     // Fired at the first update, then 0.3 s (9 frames) apart, three in all.
     ASSERT_EQ(firedAt.size(), 3u);
     EXPECT_EQ(firedAt[1] - firedAt[0], 9);
     EXPECT_EQ(firedAt[2] - firedAt[1], 9);
-    Vector3 expect = Skill::ActionMath::BallisticLaunch({0, 0, 0}, {4, 0, 0}, 2.0f, GameOtherConfig::Instance().gravity);
+    Vector3 expect = Skill::ActionMath::BallisticLaunch({0, 0, 0}, {4, 0.25f, 0}, 2.0f, GameOtherConfig::Instance().gravity);
     for (const Launch& l : Launches()) {
         EXPECT_FLOAT_EQ(l.speed, 2.0f);
         EXPECT_EQ(l.arg, 0);
@@ -166,7 +167,8 @@ TEST_F(CreateActionsTest, PlacedCopiesTakeTheirPointsAndTurns) {
         Vector3 position;
         Vector3 right;
     };
-    const Vector3 aim = target->transform().position();
+    const Vector3 aim = target->AttackedPos();           // where aim prediction points
+    const Vector3 node = target->transform().position();  // where the skill's target is
     Case cases[] = {
         {"FixedPos", [&] { return Make<Skill::Create_FixedPos>("Create_FixedPos", Sub({{"pos", {1, 2, 3}}})); }, {1, 2, 3}, Vector3::right},
         {"GeneralSkill", [&] { return Make<Skill::Create_General>("Create_General", Sub()); }, {0, 1, 0}, turned * Vector3::right},
@@ -174,7 +176,7 @@ TEST_F(CreateActionsTest, PlacedCopiesTakeTheirPointsAndTurns) {
          {0, 1, 0}, Vector3::up},
         {"GeneralJudge", [&] { return Make<Skill::Create_General>("Create_General", Sub({{"forwardType", 2}})); }, {0, 1, 0},
          (aim - Vector3(0, 1, 0)).normalized()},
-        {"TargetPos", [&] { return Make<Skill::Create_TargetPos>("Create_TargetPos", Sub()); }, aim, turned * Vector3::right},
+        {"TargetPos", [&] { return Make<Skill::Create_TargetPos>("Create_TargetPos", Sub()); }, node, turned * Vector3::right},
         {"TargetDrop", [&] { return Make<Skill::Create_TargetDrop>("Create_TargetDrop", Sub({{"high", 5.0}})); }, aim + Vector3(0, 5, 0), Vector3::down},
     };
     for (Case& c : cases) {
@@ -182,6 +184,7 @@ TEST_F(CreateActionsTest, PlacedCopiesTakeTheirPointsAndTurns) {
         Skill::Skill* s = MakeSkill(hero, {0, 1, 0}, List(c.make()));
         s->Root()->SetRotation(turned);
         s->SelectObject = target;
+        s->SelectPos = aim;
         s->Speed = 2.0f;
         s->Use();
         Frames(2);

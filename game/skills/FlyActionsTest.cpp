@@ -150,7 +150,7 @@ TEST_F(FlyActionsTest, RangeCheckFiresWhenTheSkillLeavesTheScene) {
 TEST_F(FlyActionsTest, DeadChecksWatchTheTargetTheOwnerAndTheCastle) {
     Fighter* hero = MakeFighter("hero", ObjectGroup::Hero, {0, 0, 0});
     Fighter* m = MakeFighter("m", ObjectGroup::Monster, {3, 0, 0});
-    Fighter* castle = MakeFighter("castle", ObjectGroup::Battlefiled, {-3, 0, 0});
+    Castle* castle = MakeCastle({-3, 0, 0});
     ActionWorld::hooks().castle = [castle] { return castle; };
     Skill::Skill* s = MakeSkill(hero, {0, 0, 0},
                                 List(Make<Skill::Fly_DeadCheck>("Fly_DeadCheck", {{"msg", "target"}}),

@@ -170,9 +170,7 @@ TEST_F(HitActionsTest, HitEffectsFollowCreaturesScaledAndStayFreeOnTheCastle) {
 
     // The castle: no parent, size 1, at the skill; without Rotate the world right.
     Fighter* monster = MakeFighter("monster", kMonster, {5, 0, 0});
-    Fighter* castle = MakeFighter("castle", ObjectGroup::Battlefiled, {5.5f, 0, 0});
-    castle->creature = false;
-    castle->castle = true;
+    Castle* castle = MakeCastle({5.5f, 0, 0});
     Frames(1);
     seen.clear();
     Skill::Skill* m = MakeSkill(monster, {5.2f, 0, 0},
@@ -184,6 +182,7 @@ TEST_F(HitActionsTest, HitEffectsFollowCreaturesScaledAndStayFreeOnTheCastle) {
     EXPECT_EQ(seen[0].right, Vector3::right);
     EXPECT_EQ(seen[0].parent, nullptr);
     EXPECT_FLOAT_EQ(seen[0].size, 1.0f);
+    EXPECT_EQ(castle->hp, 100 - m->Atk());
 }
 
 TEST_F(HitActionsTest, ContinueHitRepeatsOrHitsEachTargetOncePerRun) {

@@ -58,6 +58,7 @@ TEST_F(MiscActionsTest, TimerSendsAtItsTimeThenEveryTimePlusTwoSeconds) {
 TEST_F(MiscActionsTest, PlayAnimationDrivesTheAnimaEventsWithItsEventsAndEnd) {
     Fighter* hero = MakeFighter("hero", ObjectGroup::Hero, {0, 0, 0});
     auto* skeleton = hero->gameObject().AddComponent<engine::SkeletonAnimation>();
+    hero->ani = skeleton;
     json doc = json::parse(R"({"animations": {"attack": {"duration": 0.5, "events": [{"name": "effects", "time": 0.2}]}}})");
     skeleton->SetSkeletonData(engine::SkeletonData::FromJson(doc, "test_hero"));
     Skill::Skill* s = MakeSkill(hero, {0, 0, 0},
@@ -76,8 +77,7 @@ TEST_F(MiscActionsTest, PlacementsFollowRootShootAndFixedPoints) {
     Fighter* hero = MakeFighter("hero", ObjectGroup::Hero, {1, 2, 3});
     const Quaternion turn = Quaternion::AngleAxis(90.0f, Vector3::up);
     hero->transform().SetRotation(turn);
-    Fighter* castle = MakeFighter("castle", ObjectGroup::Battlefiled, {-5, 0, 0});
-    castle->creature = false;
+    Castle* castle = MakeCastle({-5, 0, 0});
 
     Skill::Skill* root = MakeSkill(hero, {0, 0, 0},
                                    List(Make<Skill::Misc_SetToRootPos>("Misc_SetToRootPos", {{"offset", {1, 0, 0}}, {"useOffset", true}, {"rotation", true}})));
