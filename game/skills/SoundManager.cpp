@@ -51,10 +51,15 @@ void SoundManager::OnEnable() {
 void SoundManager::OnDisable() {
     engine::SceneManager::sceneLoaded().Remove(sceneListener_);
     sceneListener_ = 0;
-    if (fadeRoutine.isRunning()) {
-        StopCoroutine(fadeRoutine);
-        SetMusicVolume(1.0f);
-    }
+    // An older fade may still run beside the newest: all of them stop.
+    bool fading = false;
+    for (const auto& f : fades_)
+        if (f.isRunning()) {
+            StopCoroutine(f);
+            fading = true;
+        }
+    fades_.clear();
+    if (fading) SetMusicVolume(1.0f);
     fadeRoutine = {};
     AudioManager::OnDisable();
 }
@@ -84,7 +89,9 @@ void SoundManager::FadeMusic(std::shared_ptr<engine::AudioClip> clip, bool isLoo
         PlayBGaudio(clip, isLoop);
         return;
     }
+    std::erase_if(fades_, [](const engine::Coroutine& f) { return !f.isRunning(); });
     fadeRoutine = StartCoroutine(Fade(std::move(clip), isLoop, ++fadeGeneration_));
+    if (fadeRoutine.isRunning()) fades_.push_back(fadeRoutine);
 }
 
 void SoundManager::RandomNextMusic() {

@@ -44,6 +44,7 @@ private:
     void SetMusicVolume(float v);
 
     std::set<std::string, std::less<>> reportedMissing_;
+    std::vector<engine::Coroutine> fades_;  // every fade still running, the newest last
     int sceneListener_ = 0;
     int fadeGeneration_ = 0;
 };

@@ -254,6 +254,9 @@ TEST_F(SoundManagerTest, AFadeWithoutFadeTimeSwitchesAtOnceAndDisablingEndsAFade
     s->SetEnabled(false);
     EXPECT_FLOAT_EQ(s->backgroundTeller->volume(), 1.0f);
     EXPECT_FALSE(s->fadeRoutine.isRunning());
+    EXPECT_FALSE(older.isRunning());
+    Frames(10);
+    EXPECT_FLOAT_EQ(s->backgroundTeller->volume(), 1.0f);
 }
 
 TEST_F(SoundManagerTest, RandomNextMusicAvoidsThePlayingClipAndDoesNothingWithoutMusic) {
