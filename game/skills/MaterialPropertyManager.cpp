@@ -62,6 +62,8 @@ void MaterialPropertyManager::RefreshProperty() {
         Log::Error("MaterialPropertyManager Render is null!" + gameObject().name());
         return;
     }
+    // Copied into the renderer's own block, whose entries are reused: no allocation once warm.
     // An empty block takes the renderer's block away.
-    r->SetPropertyBlock(block.isEmpty() ? engine::MaterialPropertyBlock{} : block);
+    if (block.isEmpty()) r->SetPropertyBlock(engine::MaterialPropertyBlock{});
+    else r->SetPropertyBlock(block);
 }
