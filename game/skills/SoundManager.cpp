@@ -1,7 +1,9 @@
 #include "skills/SoundManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +13,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
+#include "framework/debug/ScriptCommands.h"
 #include "framework/log/Log.h"
 
 SoundManager::SoundManager(const SoundManager& o)
@@ -22,6 +26,60 @@ SoundManager& SoundManager::Instance() {
         if (auto* s = dynamic_cast<SoundManager*>(a)) return *s;
     if (auto* s = engine::Object::FindObjectOfType<SoundManager>()) return *s;
     return *engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+}
+
+void SoundManager::Awake() {
+    AudioManager::Awake();
+    engine::Ref<SoundManager> self(this);
+    DezureduzE::ScriptCommands::Register("sound", [self](std::string_view args) {
+        if (SoundManager* s = self.Get()) s->RunCommand(args);
+    });
+}
+
+void SoundManager::OnDestroy() {
+    DezureduzE::ScriptCommands::Unregister("sound");
+    AudioManager::OnDestroy();
+}
+
+void SoundManager::RunCommand(std::string_view args) {
+    auto word = [&args]() {
+        while (!args.empty() && args.front() == ' ') args.remove_prefix(1);
+        const size_t end = std::min(args.find(' '), args.size());
+        std::string_view w = args.substr(0, end);
+        args.remove_prefix(end);
+        return w;
+    };
+    const std::string line(args);
+    const std::string_view name = word();
+    if (name == "Volumes") {
+        auto one = [this](const char* label, float v, std::string_view param) {
+            float db = 0.0f;
+            if (mixer) mixer->GetFloat(param, db);
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%s %.2f (%.1f dB)", label, static_cast<double>(v), static_cast<double>(db));
+            return std::string(buf);
+        };
+        Log::Info("音量：" + one("背景", curBackground, kBackgroundKey) + "，" + one("界面", curUI, kUiKey) + "，" +
+                  one("音效", curEffect, kEffectKey));
+        return;
+    }
+    if (name == "SetVolume") {
+        const std::string_view groupText = word();
+        const std::string_view valueText = word();
+        AudioGroup group = AudioGroup::All;
+        bool known = true;
+        if (groupText == "Background") group = AudioGroup::Background;
+        else if (groupText == "Effect") group = AudioGroup::Effect;
+        else if (groupText == "UI") group = AudioGroup::UI;
+        else known = groupText == "All";
+        float v = 0.0f;
+        auto r = std::from_chars(valueText.data(), valueText.data() + valueText.size(), v);
+        if (known && r.ec == std::errc() && r.ptr == valueText.data() + valueText.size() && word().empty()) {
+            SetVolume(v, group, true);
+            return;
+        }
+    }
+    Log::Error("调试命令参数错误：" + line);
 }
 
 void SoundManager::ReadValues() {

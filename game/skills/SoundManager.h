@@ -34,7 +34,13 @@ public:
     void FadeMusic(std::string_view path, bool isLoop);
     void RandomNextMusic();
 
+    // The "sound" line of an input script: "SetVolume <All|Background|Effect|UI> <0..1>" sets and
+    // keeps a volume as the settings panel does; "Volumes" logs the three current volumes.
+    void RunCommand(std::string_view args);
+
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void ReadValues() override;

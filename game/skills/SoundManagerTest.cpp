@@ -59,7 +59,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Log::Reset();
+        Log::EnabledInfo(true);
         Log::EnabledWaring(true);
+        Log::EnabledError(true);
         Log::LogCallback(true);
         Log::RegisterLogCallback([this](std::string_view line, std::string_view, LogType) { gameLog.emplace_back(line); });
         oldRoot = engine::Resources::root();
@@ -330,6 +332,25 @@ TEST_F(SoundManagerTest, TheShippedMixerAndSoundsLoad) {
         EXPECT_TRUE(clip->hasSamples()) << path;
     }
     EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundManagerTest, TheSoundScriptCommandSetsAndKeepsAVolumeAndRefusesBadLines) {
+    SoundManager* s = Make();
+    Frames(1);
+    s->RunCommand("SetVolume UI 0.5");
+    EXPECT_FLOAT_EQ(s->UIVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::Preferences::Shared().GetFloat("UiVolume"), 0.5f);
+    s->RunCommand("Volumes");
+    EXPECT_NE(gameLog.back().find("界面 0.50 (-25.0 dB)"), std::string::npos) << gameLog.back();
+    gameLog.clear();
+    for (const char* bad : {"SetVolume Music 0.5", "SetVolume UI", "SetVolume UI half", "SetVolume UI 0.5 x", "Louder", ""})
+        s->RunCommand(bad);
+    EXPECT_EQ(gameLog.size(), 6u);
+    EXPECT_FLOAT_EQ(s->UIVolume(), 0.5f);
 }
 
 }  // namespace
