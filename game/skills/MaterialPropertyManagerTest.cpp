@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
-#include "framework/log/Log.h"
+#include "framework/log/LogCapture.h"
 #include "skills/MeshRenderLayer.h"
 
 namespace {
@@ -18,18 +18,14 @@ class MaterialPropertyManagerTest : public mktest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Log::Reset();
-        Log::EnabledError(true);
-        Log::LogCallback(true);
-        Log::RegisterLogCallback([this](std::string_view line, std::string_view, LogType) { gameLog.emplace_back(line); });
         engine::SortingLayer::Reset();
     }
     void TearDown() override {
-        Log::Reset();
         engine::SortingLayer::Reset();
         EngineTest::TearDown();
     }
-    std::vector<std::string> gameLog;
+    LogCapture log;
+    std::vector<std::string>& gameLog = log.lines;
 };
 
 TEST_F(MaterialPropertyManagerTest, OverridesAreKeptByNameAndWrittenBackWhenOneIsCleared) {

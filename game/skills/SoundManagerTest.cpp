@@ -23,7 +23,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
-#include "framework/log/Log.h"
+#include "framework/log/LogCapture.h"
 #include "skills/PlaySound.h"
 
 namespace {
@@ -58,12 +58,6 @@ class SoundManagerTest : public mktest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Log::Reset();
-        Log::EnabledInfo(true);
-        Log::EnabledWaring(true);
-        Log::EnabledError(true);
-        Log::LogCallback(true);
-        Log::RegisterLogCallback([this](std::string_view line, std::string_view, LogType) { gameLog.emplace_back(line); });
         oldRoot = engine::Resources::root();
         WriteFile(assets.path() / "audiomixer/R_T_AudioMixer.json",
                   R"({"groups": ["Master", "Master/Background", "Master/UI", "Master/Effect"],
@@ -78,7 +72,6 @@ protected:
         EngineTest::TearDown();
         engine::Resources::SetRoot(oldRoot);
         engine::DataFolder::Set({});
-        Log::Reset();
     }
     SoundManager* Make() { return engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>(); }
     static float Db(const SoundManager& s, const char* param) {
@@ -96,7 +89,8 @@ protected:
 
     mktest::TempDir assets, data, other;
     std::filesystem::path oldRoot;
-    std::vector<std::string> gameLog;
+    LogCapture log;
+    std::vector<std::string>& gameLog = log.lines;
 };
 
 TEST_F(SoundManagerTest, WakingSetsUpTheMixerAndSourcesAndTheFirstFrameAppliesTheSavedVolumes) {
