@@ -9,11 +9,11 @@
 
 #include "data/SceneValue.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
 #include "framework/debug/ScriptCommands.h"
 #include "framework/log/Log.h"
