@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the mine's tests: tables of lines, levels, miners and bonds written in code, the
 // mine's templates registered, and a line manager built on a fresh save.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "mine/LineManager.h"
 #include "mine/MineTemplates.h"
 #include "mine/ProduceLine.h"
+#include "TestSupport.h"
 #include "player/PlayerTestWorld.h"
 
 namespace minetest {
@@ -28,6 +30,11 @@ class MineWorld : public ptest::PlayerWorld {
 protected:
     void SetUp() override {
         ptest::PlayerWorld::SetUp();
+        // The tables are written in code; skeleton timings and scripts are the shipped ones.
+        const auto shipped = mktest::BinaryDir() / "assets";
+        std::filesystem::create_directories(dir.path() / "assets");
+        for (const char* folder : {"skeletons", "mine"})
+            std::filesystem::copy(shipped / folder, dir.path() / "assets" / folder, std::filesystem::copy_options::recursive);
         tables.Add("MinerCfg", {1, 1, {{"res", std::string("Prefabs/Miner/Miner_01")}, {"speed", 2.0}, {"life", 2}, {"workSpeed", 1.0}}});
         tables.Add("TalkConfig", {1, 1, {{"tips", std::string("hi")}}});
         tables.Add("TalkConfig", {2, 1, {{"tips", std::string("ho")}}});
