@@ -16,7 +16,7 @@
 #include "mine/ProduceLine.h"
 #include "player/PlayerData.h"
 
-void LineManager::Awake() {
+void LineManager::ReadValues() {
     const nlohmann::json* section = SceneValue::Section(gameObject().scene().values(), "LineManager");
     if (!section) return;
     SceneValue::Read(*section, "m_lineBeginID", m_lineBeginID);
@@ -48,6 +48,7 @@ void LineManager::OnLineMessage(MsgType, const MsgArgs&) { CheckLineBegin(); }
 
 void LineManager::Init(MainScene* s) {
     scene_ = s;
+    ReadValues();
     curUnlockLevel = 0;
     CreateLines();
     for (const auto& ref : lines) {

@@ -51,11 +51,12 @@ public:
     void GetLinesDiamodOutput(int& output, int& collect) const;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // The scene's values, read at set-up (a scene's builder may run before any Awake).
+    void ReadValues();
     void CreateLines();
     void OnLineMessage(MsgType type, const MsgArgs& args);
     float TopEdge(const BaseLine& l) const;
