@@ -111,3 +111,30 @@ TEST_F(MinerTest, ABulletFlyingBesideTheBossStillArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+class MushroomTest : public minetest::MineWorld {};
+
+TEST_F(MushroomTest, EveryMushroomPaysOncePerInterval) {
+    // Line 9 is a mushroom station; the lines before it have no miners, so all gold is its own.
+    for (int id = 1; id <= 9; ++id) AddLine(id, 1, [id](int) { return minetest::Level{10, 0, 0, 0, 5, id == 9 ? 2 : 0, 0.1f}; });
+    AddFetter(1, 1, 9, {5});
+    PlayerData& pd = Start();
+    pd.SetHighestUnlockLevel(9, false);
+    LineManager& m = Build();
+    m.Begin();
+    auto* station = dynamic_cast<MushroomSummoner*>(m.GetLine(9)->summoner);
+    ASSERT_NE(station, nullptr);
+    EXPECT_FLOAT_EQ(station->Interval(), 2.0f);  // the miner's speed field, no boost
+    EXPECT_EQ(station->TimerCount(), 2u);
+    const double start = pd.GetGold2();
+    for (int i = 0; i < 300; ++i) {  // 10 s
+        Frames(1);
+        m.OnUpdate();
+    }
+    // Two mushrooms, one payout of 5 each per 2 s.
+    EXPECT_NEAR(pd.GetGold2() - start, 2 * 5 * 5, 10);
+}
+
+}  // namespace
