@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/base/Time.h"
 #include "framework/time/GameTime.h"
+#include "meta/MetaGame.h"
 
 namespace minekeep {
 
@@ -25,8 +26,10 @@ protected:
 void RegisterGame(const Options& options) {
     // The time service from the command line wins over the one the first scene sets.
     if (!options.timeUrl.empty()) GameTime::SetBaseUrlOverride(options.timeUrl);
+    MetaGame::Install(options.headless);
     engine::SceneManager::Register("Start", [](engine::Scene) {
         engine::GameObject::Create("StartMarker")->AddComponent<StartMarker>();
+        MetaGame::PopulateScene();
     });
 }
 
