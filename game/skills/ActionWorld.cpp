@@ -42,8 +42,7 @@ void ActionWorld::BoxSelect(Selection& selects, engine::Vector3 center, engine::
 engine::Vector3 ActionWorld::Judge(const Skill& skill) { return PreJudge::Judge(skill); }
 
 engine::Vector3 ActionWorld::JudgeSpeed(const Skill& skill, float& speed) {
-    engine::Vector3 (*judge)(const Skill&, float&) = &PreJudge::Judge;
-    return judge(skill, speed);
+    return PreJudge::Judge(skill, &speed);
 }
 
 engine::Vector3 ActionWorld::JudgeAfter(const Skill& skill, float time) {
