@@ -70,6 +70,20 @@ public:
     static BuffWorld& World();
     static void SetWorld(BuffWorld world);
 
+    // Which folds a kind changes, so that the list calls only those (bit n is fold slot n). A
+    // kind that does not say takes part in all of them.
+    enum Fold : unsigned {
+        kSkillCD = 1u << 0,
+        kDamage = 1u << 1,
+        kAtk = 1u << 2,
+        kDefend = 1u << 3,
+        kMaxHP = 1u << 4,
+        kMoveSpeed = 1u << 5,
+        kAtkSpeed = 1u << 6,
+        kAllFolds = (1u << 7) - 1,
+    };
+    unsigned Folds() const { return folds_; }
+
     // ---- the folds and hooks, in slot order; the folds return their argument in the base
     virtual float OnSkillCD(float cd) { return cd; }
     virtual int OnDamage(int damage) { return damage; }
@@ -103,11 +117,13 @@ public:
     bool IsOnlyOne() const { return isOnlyOne_; }
     void SetIsOnlyOne(bool v) { isOnlyOne_ = v; }
     int UniqueID() const { return uniqueID_; }
+    void SetUniqueID(int v) { uniqueID_ = v; }
     int ID() const { return id_; }
     void SetID(int v) { id_ = v; }
     int GroupID() const { return groupID_; }
     void SetGroupID(int v) { groupID_ = v; }
     int Type() const { return type_; }
+    void SetType(int v) { type_ = v; }
     float Duration() const { return duration_; }
     void SetDuration(float v) { duration_ = v; }
     float Hp() const { return hp_; }
@@ -140,6 +156,7 @@ public:
 
 protected:
     BaseBuff() = default;
+    explicit BaseBuff(unsigned folds) : folds_(folds) {}
 
     // Heals the target by ceil(Hp x its maximum HP) through its damage entry; the amount.
     int HealByFraction();
@@ -181,4 +198,5 @@ private:
     engine::Ref<engine::GameObject> effect_;
     bool effectReleased_ = false;
     bool dieDone_ = false;  // the container has called OnDie
+    unsigned folds_ = kAllFolds;
 };

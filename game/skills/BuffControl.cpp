@@ -1,5 +1,6 @@
 #include "skills/BuffControl.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -22,24 +23,31 @@ BuffControl::~BuffControl() = default;
 
 // ---- folds
 
-namespace {
-
-// Passes value through one fold of every buff, in list order.
-template <auto Fold, class V>
-V FoldAll(const std::vector<std::unique_ptr<BaseBuff>>& list, V value) {
-    for (const auto& b : list) value = ((*b).*Fold)(value);
+// Passes value through one fold of every buff that changes it, in list order.
+template <auto Fold, unsigned Bit, class V>
+V BuffControl::FoldAll(V value) const {
+    static_assert(std::has_single_bit(Bit) && std::countr_zero(Bit) < kFoldSlots);
+    for (BaseBuff* b : folds_[std::countr_zero(Bit)]) value = (b->*Fold)(value);
     return value;
 }
 
-} // namespace
+void BuffControl::RebuildFolds() {
+    for (auto& list : folds_) list.clear();
+    for (const auto& b : buffList) {
+        const unsigned bits = b->Folds();
+        for (int slot = 0; slot < kFoldSlots; ++slot) {
+            if (bits & (1u << slot)) folds_[slot].push_back(b.get());
+        }
+    }
+}
 
-int BuffControl::GetMaxHP(int value) const { return FoldAll<&BaseBuff::GetMaxHP>(buffList, value); }
-int BuffControl::GetDefend(int value) const { return FoldAll<&BaseBuff::GetDefend>(buffList, value); }
-float BuffControl::GetMoveSpeed(float value) const { return FoldAll<&BaseBuff::GetMoveSpeed>(buffList, value); }
-int BuffControl::GetAtk(int value) const { return FoldAll<&BaseBuff::GetAtk>(buffList, value); }
-float BuffControl::GetAtkSpeed(float value) const { return FoldAll<&BaseBuff::GetAtkSpeed>(buffList, value); }
-float BuffControl::GetSkillCD(float value) const { return FoldAll<&BaseBuff::OnSkillCD>(buffList, value); }
-int BuffControl::OnDamage(int damage) const { return FoldAll<&BaseBuff::OnDamage>(buffList, damage); }
+int BuffControl::GetMaxHP(int value) const { return FoldAll<&BaseBuff::GetMaxHP, BaseBuff::kMaxHP>(value); }
+int BuffControl::GetDefend(int value) const { return FoldAll<&BaseBuff::GetDefend, BaseBuff::kDefend>(value); }
+float BuffControl::GetMoveSpeed(float value) const { return FoldAll<&BaseBuff::GetMoveSpeed, BaseBuff::kMoveSpeed>(value); }
+int BuffControl::GetAtk(int value) const { return FoldAll<&BaseBuff::GetAtk, BaseBuff::kAtk>(value); }
+float BuffControl::GetAtkSpeed(float value) const { return FoldAll<&BaseBuff::GetAtkSpeed, BaseBuff::kAtkSpeed>(value); }
+float BuffControl::GetSkillCD(float value) const { return FoldAll<&BaseBuff::OnSkillCD, BaseBuff::kSkillCD>(value); }
+int BuffControl::OnDamage(int damage) const { return FoldAll<&BaseBuff::OnDamage, BaseBuff::kDamage>(damage); }
 
 void BuffControl::OnUpgrade() {
     Walk walk(*this);
@@ -66,6 +74,7 @@ bool BuffControl::AddBuff(int buffId, BaseObject* target, BaseObject* attacker, 
     buff->Init(target, attacker, attackerPos);
     buff->SetAttackerPos(attackerPos);
     buffList.push_back(std::move(buff));
+    RebuildFolds();
     return true;
 }
 
@@ -110,6 +119,7 @@ void BuffControl::Clear() {
         }
     }
     buffList.resize(kept);
+    RebuildFolds();
     for (std::size_t i = first; i < retired_.size(); ++i) {
         BaseBuff* b = retired_[i].get();
         b->SetIsDie(true);
@@ -159,6 +169,7 @@ bool BuffControl::RemoveEffect(int id) {
 void BuffControl::Retire(std::size_t index) {
     if (walking_ > 0) retired_.push_back(std::move(buffList[index]));
     buffList.erase(buffList.begin() + static_cast<std::ptrdiff_t>(index));
+    RebuildFolds();
 }
 
 std::ptrdiff_t BuffControl::IndexOf(const BaseBuff* buff) const {

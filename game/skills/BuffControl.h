@@ -9,6 +9,7 @@
 // Buff hooks may reach back into this list (a heal that kills clears it, a buff that adds
 // buffs): every walk goes by index and re-reads the size, and a buff taken out during a walk is
 // kept alive until the outermost walk ends. Main thread only.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,17 +63,19 @@ public:
     // ---- save
     // Stores the persistent buffs (also those dead but not yet dropped) in the player data.
     void SerializeBuff() const;
-    // Adds every saved buff to target and restores its clock. A triple with a piece that is not
-    // a finite number is logged and skipped; the others are restored.
+    // Adds every saved buff to target and restores its clock (on the buff the triple added; when
+    // it was merged or refused, on the first buff of its id). A triple with a piece that is not
+    // a finite number is logged and skipped; the others are restored. Never throws.
     void UnSerializeBuff(BaseObject* target);
     static void ClearSerialize();
     // The saved text of a list, and the restore from such a text (what the two above use).
     std::string SavedText() const;
     void Restore(std::string_view text, BaseObject* target);
 
-    // Points the bag's buff items at this object's list: each unit adds one buff with owner as
-    // target, no attacker, at the zero position. The castle calls it when it starts; a later
-    // call (the next castle) replaces it, and items used while the object is gone are logged.
+    // Points the bag's buff items (ItemHelp's buff sink) at owner's list: each unit adds one buff
+    // with owner as target, no attacker, at the zero position. The castle calls it when it
+    // starts; a later call (the next castle) replaces it; items used while owner is gone are
+    // logged and add nothing.
     static void ServeItemBuffs(BaseObject& owner);
     static void StopItemBuffs();
 
@@ -84,7 +87,15 @@ private:
     void Retire(std::size_t index);
     std::ptrdiff_t IndexOf(const BaseBuff* buff) const;
 
+    template <auto Fold, unsigned Bit, class V>
+    V FoldAll(V value) const;
+    // The buffs of each fold, in list order, so that a fold calls only the buffs that change it.
+    // Rebuilt whenever the list changes; no allocation once the lists have grown.
+    void RebuildFolds();
+    static constexpr int kFoldSlots = 7;
+
     std::vector<std::unique_ptr<BaseBuff>> buffList;
+    std::array<std::vector<BaseBuff*>, kFoldSlots> folds_;
     std::vector<std::unique_ptr<BaseBuff>> retired_;
     int walking_ = 0;
 };

@@ -117,6 +117,17 @@ TEST_F(BuffControlTest, FoldsPassThroughEveryBuffInOrder) {
     EXPECT_EQ(bc.GetDefend(9), 9);
     // The object's own reads go through the folds.
     EXPECT_EQ(f->MaxHP(), 230);
+
+    // Buffs that leave, by any way, leave the folds.
+    bc.RemoveEffect(6);
+    EXPECT_EQ(bc.OnDamage(50), 50);
+    bc.RemoveBuffId(2);
+    EXPECT_EQ(bc.GetMaxHP(100), 230);  // dead but not yet dropped: still folds
+    Step();
+    EXPECT_EQ(bc.GetMaxHP(100), 80);
+    bc.Clear();
+    EXPECT_EQ(bc.GetAtk(10), 10);
+    EXPECT_FLOAT_EQ(bc.GetSkillCD(4.0f), 4.0f);
 }
 
 TEST_F(BuffControlTest, ClockActivationAndDeathInOnePass) {

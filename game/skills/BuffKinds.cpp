@@ -1,12 +1,10 @@
 #include "skills/BuffKinds.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "data/GameDataHelp.h"
 #include "engine/base/Time.h"
 #include "engine/render/TextMesh.h"
 #include "framework/bus/MsgCenter.h"
@@ -21,7 +19,17 @@ int SatAdd(int a, int b) {
     return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int CeilTimes(float fraction, int value) { return GameDataHelp::CeilToInt(fraction * static_cast<float>(value)); }
+// Ceiling / truncation of a float as an int32, saturating (NaN gives 0). The same values as
+// GameDataHelp::CeilToInt, without the library calls that std::ceil and std::trunc are on the
+// base x86-64 target: the folds run these for every buff on every read of an attribute.
+int SatInt(float v, bool ceil) {
+    if (!(v > -2147483648.0f)) return v != v ? 0 : std::numeric_limits<int>::min();
+    if (!(v < 2147483648.0f)) return std::numeric_limits<int>::max();
+    const int t = static_cast<int>(v);  // toward zero, exact in this range
+    return ceil && static_cast<float>(t) < v ? t + 1 : t;
+}
+
+int CeilTimes(float fraction, int value) { return SatInt(fraction * static_cast<float>(value), true); }
 
 void RequestState(BaseBuff& buff, const BuffWorld::StateRequest& request) {
     BaseObject* target = buff.target();
@@ -197,10 +205,7 @@ void HeroAttackSpeed::OnDie() { ReleaseEffect(effect_, released_); }
 float MoveSpeed::GetMoveSpeed(float moveSpeed) { return std::max(0.0f, moveSpeed + BaseBuff::MoveSpeed()); }
 
 int MaxHP::GetMaxHP(int maxHp) {
-    const float cut = std::trunc(MaxHp());
-    if (std::isnan(cut)) return maxHp;
-    const double term = std::clamp<double>(cut, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return SatAdd(maxHp, static_cast<int>(term));
+    return SatAdd(maxHp, SatInt(MaxHp(), false));
 }
 
 float MaxHP::GetMoveSpeed(float moveSpeed) { return moveSpeed + MoveSpeed(); }

@@ -7,12 +7,14 @@
 // 1: incoming damage becomes 0.
 class InvincibleBuff final : public BaseBuff {
 public:
+    InvincibleBuff() : BaseBuff(kDamage) {}
     int OnDamage(int) override { return 0; }
 };
 
 // 2: cooldown x (1 - AtkSpeed), attack speed x (1 + AtkSpeed).
 class AttackSpeed final : public BaseBuff {
 public:
+    AttackSpeed() : BaseBuff(kSkillCD | kAtkSpeed) {}
     float OnSkillCD(float cd) override;
     float GetAtkSpeed(float atkSpeed) override;
 };
@@ -20,6 +22,7 @@ public:
 // 4: holds MagicProperty::StopMonsterCreate while it lives.
 class StopMonsterCreate final : public BaseBuff {
 public:
+    StopMonsterCreate() : BaseBuff(0) {}
     void OnUpdate() override;
     void OnDie() override;
 };
@@ -27,6 +30,7 @@ public:
 // 5: production speed factor MagicProperty::BuffTurbo = Atk while it lives (set, not added).
 class ProuduceLineTurbo final : public BaseBuff {
 public:
+    ProuduceLineTurbo() : BaseBuff(0) {}
     void OnActive() override;
     void OnUpdate() override;
     void OnDie() override;
@@ -35,6 +39,7 @@ public:
 // 6: MagicProperty::BuffDoudleGold += Atk while it lives (several stack).
 class DoubleGold final : public BaseBuff {
 public:
+    DoubleGold() : BaseBuff(0) {}
     void OnActive() override;
     void OnDie() override;
 };
@@ -42,6 +47,7 @@ public:
 // 7: attack = ceil((1 + Atk) x attack).
 class ED final : public BaseBuff {
 public:
+    ED() : BaseBuff(kAtk) {}
     int GetAtk(int atk) override;
 };
 
@@ -49,6 +55,7 @@ public:
 // attack and attack speed, and the HP bonus on upgrades.
 class BigBuff final : public BaseBuff {
 public:
+    BigBuff() : BaseBuff(kAtk | kMaxHP | kAtkSpeed) {}
     void OnUpgrade() override;
     int GetAtk(int atk) override;
     int GetMaxHP(int maxHp) override;
@@ -70,6 +77,7 @@ private:
 // 10: heals ceil(Hp x maximum HP) each time more than Interval seconds have gathered.
 class RespondHealth final : public BaseBuff {
 public:
+    RespondHealth() : BaseBuff(0) {}
     void OnActive() override;
     void OnUpdate() override;
 
@@ -79,12 +87,14 @@ public:
 // 11: heals ceil(Hp x maximum HP) once, when it becomes active.
 class AddHpBuff final : public BaseBuff {
 public:
+    AddHpBuff() : BaseBuff(0) {}
     void OnActive() override;
 };
 
 // 12: gives the hero buff kHeroBuffId to every hero of the battle.
 class CastleAtkSpeedBuff final : public BaseBuff {
 public:
+    CastleAtkSpeedBuff() : BaseBuff(0) {}
     static constexpr int kHeroBuffId = 21;
     static constexpr const char* kSound = "Audio/Sound_CastleBuff_KuangBao_01";
     void OnActive() override;
@@ -94,6 +104,7 @@ public:
 // first when the row lists one). On anything that is not a hero it does nothing.
 class HeroAttackSpeed final : public BaseBuff {
 public:
+    HeroAttackSpeed() : BaseBuff(kSkillCD | kAtkSpeed) {}
     float OnSkillCD(float cd) override;
     float GetAtkSpeed(float atkSpeed) override;
     void Init(BaseObject* target, BaseObject* attacker, engine::Vector3 attackPos) override;
@@ -111,12 +122,14 @@ private:
 // 14: speed = max(0, speed + MoveSpeed).
 class MoveSpeed final : public BaseBuff {
 public:
+    MoveSpeed() : BaseBuff(kMoveSpeed) {}
     float GetMoveSpeed(float moveSpeed) override;
 };
 
 // 15: maximum HP + MaxHp cut toward zero; speed + MoveSpeed (not clamped).
 class MaxHP final : public BaseBuff {
 public:
+    MaxHP() : BaseBuff(kMaxHP | kMoveSpeed) {}
     int GetMaxHP(int maxHp) override;
     float GetMoveSpeed(float moveSpeed) override;
 };
@@ -124,6 +137,7 @@ public:
 // 16: "CreatureFrozenState" for Duration seconds.
 class Frozen final : public BaseBuff {
 public:
+    Frozen() : BaseBuff(0) {}
     static constexpr const char* kState = "CreatureFrozenState";
     void OnActive() override;
 };
@@ -131,12 +145,14 @@ public:
 // 17: heals ceil(Hp x maximum HP) once and shows "+amount" in its effect's text.
 class CastleAddHpBuff final : public BaseBuff {
 public:
+    CastleAddHpBuff() : BaseBuff(0) {}
     void OnActive() override;
 };
 
 // 18: "CreatureBeatBackState" away from the attack position by Interval.
 class BeatBack final : public BaseBuff {
 public:
+    BeatBack() : BaseBuff(0) {}
     static constexpr const char* kState = "CreatureBeatBackState";
     void OnActive() override;
 };
@@ -144,6 +160,7 @@ public:
 // 19: "CreatureFearState" for Duration seconds.
 class Fear final : public BaseBuff {
 public:
+    Fear() : BaseBuff(0) {}
     static constexpr const char* kState = "CreatureFearState";
     void OnActive() override;
 };

@@ -235,6 +235,23 @@ TEST_F(BuffKindsTest, MineAndSpawnFlagsHoldWhileTheirBuffsLive) {
     EXPECT_GE(Count(MsgType::LineBuffChange), 5);
 }
 
+TEST_F(BuffKindsTest, AttackAndMaximumHpRoundLikeTheDataFormulasAtTheEdges) {
+    const double atks[] = {0.25, -0.5, -2.5, 1e10, -1e10, 0.1, 3e-8};
+    const double maxHps[] = {150.9, -20.5, 0.99, -0.99, 5e9, -5e9};
+    int id = 0;
+    for (double a : atks) ++id, Buff(id, 7, id, {{"atk", a}});
+    for (double m : maxHps) ++id, Buff(id, 15, id, {{"maxHp", m}});
+    Start();
+    id = 0;
+    for (double a : atks) {
+        auto b = BaseBuff::CreateBuff(++id);
+        for (int v : {10, 3, -3, 7, 0, 2147483647, -2147483647 - 1})
+            EXPECT_EQ(b->GetAtk(v), GameDataHelp::CeilToInt((1.0f + static_cast<float>(a)) * static_cast<float>(v))) << a << " " << v;
+    }
+    const int expected[] = {250, 80, 100, 100, 2147483647, -2147483548};  // cut toward zero, saturated
+    for (int e : expected) EXPECT_EQ(BaseBuff::CreateBuff(++id)->GetMaxHP(100), e);
+}
+
 TEST_F(BuffKindsTest, FactoryFillsFromTheRowAndSharesItsEffects) {
     Buff(1, 7, 3, {{"isMix", 2}, {"isOnlyOne", 1}, {"keepOld", 1}, {"persist", 1}, {"atk", 0.5}, {"hp", 0.25},
                    {"effects", std::vector<std::string>{kFxA}}});
