@@ -22,6 +22,7 @@
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
 #include "skills/MagicProperty.h"
+#include "skills/SoundManager.h"
 #include "startup/GlobalCenter.h"
 #include "startup/LoadingPanel.h"
 #include "startup/Main.h"
@@ -63,6 +64,7 @@ void Build(engine::Scene scene) {
     Place<GameSceneManager>("GameSceneManager");
     Place<ResourcesBuilder>("ResourcesBuilder");
     Place<GameOtherConfig>("GameOtherConfig");
+    Place<SoundManager>("SoundManager");
 
     auto* localization = engine::GameObject::Create("LocalizationManager");
     auto* loader = localization->AddComponent<ExcelLocalizationLoader>();
