@@ -3,7 +3,6 @@
 // GameObjectPool): copies of one template are handed out first-in first-out and given back
 // instead of being destroyed. The pools never activate or deactivate what they hand out.
 // Main thread only.
-#include <deque>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -12,6 +11,7 @@
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/pool/RingQueue.h"
 
 namespace DezureduzE::detail {
 
@@ -78,7 +78,7 @@ public:
             DestroyObject(engine::Ref<T>::FromId(it->first).Get());
             it = usedPool.erase(it);
         }
-        for (const auto& r : freePool) DestroyObject(r.Get());
+        for (std::size_t i = 0; i < freePool.size(); ++i) DestroyObject(freePool[i].Get());
         freePool.clear();
     }
     // One handed-out copy (the flag changes nothing).
@@ -131,7 +131,7 @@ protected:
 private:
     static engine::Transform& TransformOf(T& t) { return t.transform(); }
 
-    std::deque<engine::Ref<T>> freePool;
+    RingQueue<engine::Ref<T>> freePool;  // no allocation once warm, unlike a deque
     // Every copy made, true while handed out. Entries stay when a copy comes back, so a warm
     // spawn and recycle allocate nothing.
     std::unordered_map<engine::ObjectId, bool> usedPool;
