@@ -3,6 +3,7 @@
 //   BM_BuffFoldSet        the seven folds an object asks in a frame (attack, defence, maximum HP,
 //                         move speed, attack speed, skill cooldown, incoming damage)
 //   BM_BuffFoldOne/k      one fold at a time, for scale
+//   BM_BuffFoldAllAttack  the worst fold: 100 attack buffs
 //   BM_BuffFramePass      the list's per-frame pass: every clock, activation and death checks
 //   BM_MagicPropertyRun   the modifiers' per-frame step without a change, and with one change
 #include <benchmark/benchmark.h>
@@ -59,15 +60,17 @@ void Setup() {
     }
 }
 
+BenchBuffControl* MakeLive(bool allAttack) {
+    auto* c = engine::GameObject::Create("Buffs")->AddComponent<BenchBuffControl>();
+    for (int i = 0; i < kLiveBuffs; ++i) c->AddBuff(allAttack ? kBuffIds[1] : kBuffIds[i % 4], nullptr, nullptr, {});
+    for (std::size_t i = 0; i < c->Count(); ++i) c->At(i)->ModifyRemainTime(1e9f, 1e9f);
+    c->Pass();  // activation
+    return c;
+}
+
 BenchBuffControl& LiveBuffs() {
     Setup();
-    static BenchBuffControl* control = [] {
-        auto* c = engine::GameObject::Create("Buffs")->AddComponent<BenchBuffControl>();
-        for (int i = 0; i < kLiveBuffs; ++i) c->AddBuff(kBuffIds[i % 4], nullptr, nullptr, {});
-        for (std::size_t i = 0; i < c->Count(); ++i) c->At(i)->ModifyRemainTime(1e9f, 1e9f);
-        c->Pass();  // activation
-        return c;
-    }();
+    static BenchBuffControl* control = MakeLive(false);
     return *control;
 }
 
@@ -117,6 +120,20 @@ void BM_BuffFoldOne(benchmark::State& state) {
     benchsupport::ReportAllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_BuffFoldOne)->DenseRange(0, 6);
+
+// The worst case of one fold: all 100 buffs change attack (each a dependent float ceiling).
+void BM_BuffFoldAllAttack(benchmark::State& state) {
+    Setup();
+    static BenchBuffControl* bc = MakeLive(true);
+    int atk = 100;
+    const long before = benchsupport::Allocations();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(atk);
+        benchmark::DoNotOptimize(bc->GetAtk(atk));
+    }
+    benchsupport::ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_BuffFoldAllAttack);
 
 void BM_BuffFramePass(benchmark::State& state) {
     BenchBuffControl& bc = LiveBuffs();
