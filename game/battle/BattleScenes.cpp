@@ -12,6 +12,7 @@
 #include "battle/Monster.h"
 #include "data/SceneValue.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Templates.h"
@@ -243,7 +244,8 @@ void RuinModel(GameObject& root, int level) {
 //   Revive <0|1>            the resurrection panel's answer (1: after a watched advert)
 //   UseItem <id> [count]    uses a bag item (buff items land on the active castle)
 //   Boss                    the boss challenge
-//   State                   logs the checkpoint, the wave and the castle
+//   Background              the application goes to the background and comes back
+//   State                   logs the checkpoint, the wave, the castle and its saved-form buffs
 void RunCommand(std::string_view args) {
     std::istringstream in{std::string(args)};
     std::string name;
@@ -265,13 +267,17 @@ void RunCommand(std::string_view args) {
         ItemHelp::Instance().UseItem(n[0], n.size() > 1 ? n[1] : 1, OutPutChannel::None, true);
     } else if (name == "Boss") {
         if (FightControl* fc = active ? active->fightControl() : nullptr) fc->CreateBoss();
+    } else if (name == "Background") {
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
     } else if (name == "State") {
         FightControl* fc = active ? active->fightControl() : nullptr;
         Battlefield* b = active ? active->battlefield() : nullptr;
         Log::Info("战斗状态: 关卡 " + std::to_string(PlayerData::Instance().GetCheckpoint()) + " 波次 " +
                   std::to_string(fc ? fc->CurrentGourp() : 0) + " 怪物 " + std::to_string(fc ? fc->MonsterCount() : 0) +
                   " 城堡 " + std::to_string(b ? b->HP() : 0) + "/" + std::to_string(b ? b->MaxHP() : 0) + " buff " +
-                  std::to_string(b && b->buffControl() ? b->buffControl()->Count() : 0));
+                  std::to_string(b && b->buffControl() ? b->buffControl()->Count() : 0) + " [" +
+                  (b && b->buffControl() ? b->buffControl()->SavedText() : std::string()) + "]");
     } else {
         Log::Waring("未知的战斗调试命令: " + std::string(args));
     }

@@ -311,7 +311,14 @@ void MainScene::Revive(bool ad) {
 }
 
 void MainScene::OnApplicationPause(bool paused) {
-    if (!paused) return;
+    if (paused) SaveScene();
+}
+
+// A desktop window closing is the phone's trip to the background: the same save.
+void MainScene::OnApplicationQuit() { SaveScene(); }
+
+void MainScene::SaveScene() {
+    if (!PlayerData::HasInstance()) return;  // the save is gone already (shut down)
     HeroDataManager::Instance().SaveHero();
     if (LineManager* mine = m_lineManager.Get()) mine->FetterLinesSave();
     Battlefield* b = m_battlefield.Get();
