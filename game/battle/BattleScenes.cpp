@@ -47,7 +47,7 @@ using engine::Vector3;
 // Designer values of one main scene; the defaults lay the lane along x at the height and depth
 // the skills' own defaults assume, and the mine far to the side under its own camera.
 struct Layout {
-    Vector3 cameraPos{0.5f, -97.5f, 91.0f};
+    Vector3 cameraPos{0.0f, -97.5f, 91.0f};
     Vector3 ground{0.0f, -105.3f, 101.3f};
     engine::Rect fightRect{-4.0f, 99.0f, 9.0f, 4.6f};
     Vector3 castleRoot{-3.2f, -105.3f, 101.3f};
@@ -304,6 +304,10 @@ void EnsureFighterModel(const std::string& res, bool boss) {
         skeleton->SetScaleX(s);
         skeleton->SetScaleY(s);
         skeleton->SetSortingOrder(20);
+        // A name plate at the feet, so that a model without skeleton data still says what it is.
+        GameObject* plate = GameObject::Create("plate", &root.transform());
+        plate->transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+        Sprite(*plate, (s > 1.0f ? "Boss/" : "Monster/") + name, {1.5f * s, 0.5f}, 21);
         GameObject::Create("hit", &root.transform())->transform().SetLocalPosition({0.0f, 0.5f * s, 0.0f});
         GameObject* r = GameObject::Create("root", &root.transform());
         GameObject::Create("shoot", &r->transform())->transform().SetLocalPosition({0.3f * s, 0.6f * s, 0.0f});

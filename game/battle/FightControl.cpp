@@ -102,6 +102,8 @@ void FightControl::CreateGroupMonster(int groupID) {
     const DezureduzE::MonsterCreateCfg* group = GameDataHelp::Instance().GetCreateConfig(groupID);
     if (!group) return;
     const GridData& formation = GameOtherConfig::Instance().GetFormation(group->formationID());
+    Log::Info("出怪: 关卡 " + std::to_string(currentCheckpoint) + " 第 " + std::to_string(CurrentGourp()) + " 波, 组 " +
+              std::to_string(groupID) + ", 阵型 " + std::to_string(group->formationID()));
     const auto& ids = group->monsterIds();
     const auto& nums = group->monsterNums();
     const std::size_t entries = std::min(ids.size(), nums.size());

@@ -287,7 +287,10 @@ void MainScene::Revive(bool ad) {
     if (ad) {
         heroes.ResetHeroUseList();
     } else {
-        pd.AddGold(-0.5 * pd.GetGold2());
+        const double gold = pd.GetGold2();
+        pd.AddGold(-0.5 * gold);
+        Log::Info("免费复活: 金币 " + std::to_string(static_cast<long long>(gold)) + " -> " +
+                  std::to_string(static_cast<long long>(pd.GetGold2())));
         pd.SetCheckpoint(std::max(1, pd.GetCheckpoint() - 20));
         pd.SetChallengeBossLevel(std::max(1, pd.GetChallengeBossLevel() - 3));
         LineManager* mine = m_lineManager.Get();
