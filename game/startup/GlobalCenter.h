@@ -37,6 +37,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Closing the window (or the end of a headless run) keeps what was played since the last autosave.
+    void OnApplicationQuit() override { SaveAllData(); }
 
 private:
     engine::Routine AutoSave();
