@@ -242,7 +242,11 @@ void PublisherSdk::Install() {
     JavaClassDef misc;
     misc.callStatic = &MiscStatic;
     JavaRuntime::RegisterClass(kMiscClass, std::move(misc));
-    if (!s.hook) s.hook = Application::AddHook(FramePhase::EndOfFrame, &Release);
+    if (!s.hook) {
+        s.hook = Application::AddHook(FramePhase::EndOfFrame, &Release);
+        // The worker must not outlive what its callbacks reach.
+        Application::onQuit().Add([] { PublisherSdk::Shutdown(); });
+    }
 }
 
 void PublisherSdk::Shutdown() {

@@ -11,6 +11,7 @@
 #include "data/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/io/Preferences.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/InputScript.h"
@@ -129,7 +130,10 @@ namespace MetaGame {
 
 void Install(bool headless) {
     engine::PublisherSdk::Install();
-    engine::PublisherSdk::SetOutcome(headless ? engine::AdOutcome::Reward : engine::AdOutcome::Ask);
+    // The preference "ad_outcome" (reward, close, fail, none, ask) overrides the default.
+    std::optional<engine::AdOutcome> outcome =
+        engine::PublisherSdk::ParseOutcome(engine::Preferences::Shared().GetString(kOutcomePreference));
+    engine::PublisherSdk::SetOutcome(outcome.value_or(headless ? engine::AdOutcome::Reward : engine::AdOutcome::Ask));
     engine::PublisherSdk::SetPresenter(&AdStandInPanel::Present);
     FrameworkPanels::Register();
     MetaPanels::Register();
