@@ -9,9 +9,34 @@
 #include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "framework/scene/GameScene.h"
+#include "skills/ActionWorld.h"
+
+void CreatureManager::InstallActionHooks() {
+    auto& h = Skill::ActionWorld::hooks();
+    h.describe = [](const BaseObject& o) {
+        Skill::ActionWorld::CreatureView v;
+        if (auto* c = dynamic_cast<const Creature*>(&o)) {
+            v.creature = true;
+            v.scale = c->Scale();
+            v.shoot = c->Shoot();
+            v.dead = c->IsDead();
+        }
+        return v;
+    };
+    h.isCastle = [](const BaseObject& o) { return o.Group() == ObjectGroup::Battlefiled; };
+    h.summon = [](BaseObject* owner, int id, float life, engine::Vector3 pos) {
+        auto* creature = dynamic_cast<Creature*>(owner);
+        if (!creature) {
+            Log::Error("召唤物的主人不是角色 " + std::to_string(id));
+            return;
+        }
+        CreatureManager::Instance().SummonCreature(creature, id, life, pos);
+    };
+}
 
 void CreatureManager::Awake() {
     MonoSingleton::Awake();
+    InstallActionHooks();
     creatures.reserve(512);
     summons_.reserve(64);
     engine::Ref<CreatureManager> self(this);
@@ -100,7 +125,10 @@ void CreatureManager::Update() {
     for (std::size_t i = 0; i < n; ++i) {
         engine::Ref<::SummonCreature> s = summons_[i];
         ::SummonCreature* c = s.Get();
-        if (c && !c->IsDestroy && c->state != Creature::State::Init) c->OnUpdate();
+        if (!c || c->IsDestroy || c->state == Creature::State::Init) continue;
+        // A paused scene's summons wait with it.
+        if (GameScene* scene = c->gameScene(); scene && scene->isPause()) continue;
+        c->OnUpdate();
     }
 }
 

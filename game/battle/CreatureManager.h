@@ -58,6 +58,9 @@ public:
 
     // The end-of-frame sweep (runs by itself once the manager is awake).
     void Sweep();
+    // Lets the skill actions see creatures (scale, shoot point, alive), the castle by its group
+    // and summon through this manager; done when the manager wakes.
+    static void InstallActionHooks();
 
 protected:
     void Awake() override;
