@@ -9,6 +9,8 @@
 #include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "framework/scene/GameScene.h"
+#include "player/HeroData.h"
+#include "skills/MagicProperty.h"
 #include "skills/ActionWorld.h"
 
 void CreatureManager::InstallActionHooks() {
@@ -117,6 +119,41 @@ void CreatureManager::OnCreatureCreate(Creature* creature) {
     summon->gameObject().SetActive(true);
     summon->Begin();
     return summon;
+}
+
+std::string_view CreatureManager::HeroModelPath(const DezureduzE::HeroConfig& cfg, const HeroData* data) {
+    const int star = data ? data->star : cfg.baseStar();
+    const auto& models = cfg.res();
+    if (star < 1 || star > static_cast<int>(models.size())) {
+        Log::Error("英雄 " + std::to_string(cfg.id()) + " 没有 " + std::to_string(star) + " 星的模型");
+        return {};
+    }
+    return models[static_cast<std::size_t>(star - 1)];
+}
+
+std::optional<CreatureManager::CopyHeroStats> CreatureManager::GetCopyHeroStats(const GameDataHelp& help, int id,
+                                                                                const HeroData* data,
+                                                                                float sizeOffset) {
+    const DezureduzE::HeroConfig* cfg = help.GetHeroConfig(id);
+    if (!cfg) {
+        Log::Error("副本英雄配置不存在 " + std::to_string(id));
+        return std::nullopt;
+    }
+    if (!data) {
+        Log::Error("副本英雄未拥有 " + std::to_string(id));
+        return std::nullopt;
+    }
+    CopyHeroStats s;
+    s.res = HeroModelPath(*cfg, data);
+    if (s.res.empty()) return std::nullopt;
+    s.size = cfg->size() + sizeOffset;
+    const float hp = static_cast<float>(help.GetHeroHp(id, data->level, data->star));
+    s.maxHP = GameDataHelp::CeilToInt((1.0f + MagicProperty::maxHp) * hp);
+    s.atk = help.GetHeroAtk(id, data->level, data->star);
+    s.speed = help.GetHeroSpeed(id, data->level, data->star);
+    const auto& skills = help.GetHeroSkills(id, data->level, data->star);
+    s.skillIDs.assign(skills.begin(), skills.end());
+    return s;
 }
 
 void CreatureManager::Update() {
