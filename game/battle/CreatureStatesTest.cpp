@@ -158,3 +158,33 @@ TEST_F(CreatureStatesTest, AVisibleGroundAwayFromTheFightFallsBackToTheFightRect
 }
 
 }  // namespace
+
+#include "skills/BaseBuff.h"
+
+namespace {
+
+TEST_F(CreatureStatesTest, BuffRequestsReachTheStatesWithTheirValues) {
+    auto& world = BaseBuff::World();
+    ASSERT_TRUE(world.enterState);
+    world.enterState(*m, {"CreatureFrozenState", 2.5f, {}, 0.0f});
+    sm->OnUpdate();
+    ASSERT_EQ(sm->currentType(), "CreatureFrozenState");
+    EXPECT_FLOAT_EQ(sm->GetState<CreatureFrozenState>("CreatureFrozenState")->time, 2.5f);
+
+    world.enterState(*m, {"CreatureBeatBackState", 0.0f, {-3, 0, 0}, 4.0f});
+    sm->OnUpdate();
+    auto* back = sm->GetState<CreatureBeatBackState>("CreatureBeatBackState");
+    ASSERT_EQ(sm->currentState(), back);
+    EXPECT_EQ(back->centerPos, (Vector3{-3, 0, 0}));
+    EXPECT_FLOAT_EQ(back->target.x, 4.0f);
+
+    world.enterState(*m, {"NoSuchState", 1.0f, {}, 0.0f});  // ignored
+    EXPECT_EQ(sm->nextState(), nullptr);
+
+    ASSERT_TRUE(world.creatureScale && world.setCreatureScale);
+    world.setCreatureScale(*m, 1.5f);
+    EXPECT_EQ(world.creatureScale(*m), 1.5f);
+    EXPECT_FLOAT_EQ(m->transform().localScale().y, 1.5f);
+}
+
+}  // namespace
