@@ -188,3 +188,33 @@ TEST_F(CreatureStatesTest, BuffRequestsReachTheStatesWithTheirValues) {
 }
 
 }  // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "skills/CameraControl.h"
+
+namespace {
+
+TEST_F(CreatureStatesTest, TheVisibleGroundComesFromTheBattleCameraAndADegenerateViewFallsBack) {
+    engine::Screen::SetSize(540, 960);
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->transform().SetPosition({2, 10, 1});
+    go->transform().SetEulerAngles({90, 0, 0});  // straight down
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5.0f);
+    auto* control = go->AddComponent<CameraControl>();
+    auto* idle = dynamic_cast<CreatureState*>(sm->currentState());
+
+    control->viewDir = {0, 0, 1};  // parallel to the ground
+    EXPECT_EQ(idle->GetScreenRect(), scene->fightRect());
+
+    control->viewDir = {0, -1, 0};
+    engine::Rect r = idle->GetScreenRect();
+    EXPECT_NEAR(r.center().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(r.center().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(r.height, 10.0f, 1e-3f);
+    EXPECT_NEAR(r.width, 10.0f * 540.0f / 960.0f, 1e-3f);
+}
+
+}  // namespace
