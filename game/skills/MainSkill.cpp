@@ -17,15 +17,6 @@ BuffControl* BuffsOf(const engine::Ref<BaseObject>& owner) {
     return o ? o->buffControl() : nullptr;
 }
 
-// The buff list folds attack speed once it has that fold; until then the value passes through.
-template <class B>
-float FoldAtkSpeed(B* buffs, float value) {
-    if constexpr (requires { buffs->GetAtkSpeed(value); })
-        return buffs ? buffs->GetAtkSpeed(value) : value;
-    else
-        return value;
-}
-
 float Now() { return engine::Time::time(); }
 
 engine::Vector3 AttackedPoint(BaseObject& target) {
@@ -44,7 +35,8 @@ int MainSkill::Atk() const {
 
 float MainSkill::AniScale() const {
     float base = atkSpeed < 0.0f ? (Cfg ? Cfg->atkSpeed() : 0.0f) : atkSpeed;
-    return FoldAtkSpeed(BuffsOf(Owner), base);
+    BuffControl* buffs = BuffsOf(Owner);
+    return buffs ? buffs->GetAtkSpeed(base) : base;
 }
 
 float MainSkill::CD() const {

@@ -12,8 +12,8 @@
 #include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "framework/scene/GameScene.h"
+#include "skills/SkillActions.h"
 #include "skills/SkillRef.h"
-#include "skills/SkillTypes.h"
 
 namespace Skill {
 
@@ -36,7 +36,8 @@ void SkillManager::SetCastleSource(CastleSource source) { CastleSourceSlot() = s
 
 void SkillManager::Awake() {
     MonoSingleton<SkillManager>::Awake();
-    SkillTypes::Register();
+    // The engine's types, the template kind and every action class, before any template loads.
+    SkillActions::Register();
 }
 
 const DezureduzE::SkillConfig* SkillManager::FindConfig(int id) const {

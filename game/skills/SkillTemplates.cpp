@@ -152,7 +152,7 @@ private:
 
 Skill* SkillTemplates::Build(engine::GameObject& root, const nlohmann::json& data, std::string_view where,
                              std::vector<std::string>* errors) {
-    SkillTypes::Register();
+    SkillTypes::RegisterTypes();
     Reader r(where, errors);
     if (!data.is_object()) {
         r.Fail("", "a skill template must be a JSON object");

@@ -12,11 +12,10 @@
 
 namespace Skill {
 
-void SkillTypes::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+void SkillTypes::RegisterTypes() {
     using engine::TypeRegistry;
+    // Again after a registry reset (tests clear it).
+    if (TypeRegistry::Find("Skill.AnimaEvent")) return;
     TypeRegistry::Register<SkillAction>("Skill.SkillAction");
     TypeRegistry::Register<ActiveEvent>("Skill.ActiveEvent")
         .Field("time", &ActiveEvent::time)
@@ -31,6 +30,13 @@ void SkillTypes::Register() {
         {"Horizontal", MainSkill::BattlefieldSelect::Horizontal},
         {"HorizontalWithRandom", MainSkill::BattlefieldSelect::HorizontalWithRandom},
     });
+}
+
+void SkillTypes::Register() {
+    RegisterTypes();
+    static bool kind = false;
+    if (kind) return;
+    kind = true;
     engine::Templates::RegisterJsonKind("skills", [](engine::GameObject& root, const nlohmann::json& data) {
         // The root is named as its file is.
         SkillTemplates::Build(root, data, "skills/" + root.name() + ".json");
