@@ -23,6 +23,11 @@ namespace fs = std::filesystem;
 
 class SkillActionsTest : public ActionTest {
 protected:
+    // These tests are about the shipped content: the build's assets.
+    void SetUp() override {
+        ActionTest::SetUp();
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    }
     // The files of a packed content folder, by resource path without extension.
     static std::vector<std::string> Packed(const std::string& folder) {
         std::vector<std::string> out;
