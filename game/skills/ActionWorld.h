@@ -8,7 +8,6 @@
 // what the actions ask for.
 #include <functional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "battle/ObjectGroup.h"
@@ -28,8 +27,27 @@ namespace Skill {
 class Skill;
 
 using Selection = std::vector<engine::Ref<BaseObject>>;
-// Objects already hit, by id: a recycled object's memory never answers for the old one.
-using ExcludeSet = std::unordered_set<engine::ObjectId>;
+
+// Objects already hit, by id: a recycled object's memory never answers for the old one. A flat
+// list (a selection holds a few objects) that keeps its room when cleared, so a warm pass
+// allocates nothing.
+class ExcludeSet {
+public:
+    bool contains(engine::ObjectId id) const {
+        for (const engine::ObjectId& x : ids_)
+            if (x == id) return true;
+        return false;
+    }
+    void insert(engine::ObjectId id) {
+        if (!contains(id)) ids_.push_back(id);
+    }
+    void clear() { ids_.clear(); }
+    std::size_t size() const { return ids_.size(); }
+    bool empty() const { return ids_.empty(); }
+
+private:
+    std::vector<engine::ObjectId> ids_;
+};
 
 class ActionWorld {
 public:
