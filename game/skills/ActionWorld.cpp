@@ -41,10 +41,20 @@ void ActionWorld::BoxSelect(Selection& selects, engine::Vector3 center, engine::
 
 engine::Vector3 ActionWorld::Judge(const Skill& skill) { return PreJudge::Judge(skill); }
 
-engine::Vector3 ActionWorld::JudgeSpeed(const Skill& skill, float& speed) {
-    engine::Vector3 (*judge)(const Skill&, float&) = &PreJudge::Judge;
-    return judge(skill, speed);
+namespace {
+// The speed comes back through a pointer or a reference, whichever the aim prediction offers.
+template <class J>
+engine::Vector3 JudgeWithSpeed(const Skill& skill, float& speed) {
+    if constexpr (requires(const Skill& s, float* p) { J::Judge(s, p); }) {
+        return J::Judge(skill, &speed);
+    } else {
+        engine::Vector3 (*judge)(const Skill&, float&) = &J::Judge;
+        return judge(skill, speed);
+    }
 }
+}  // namespace
+
+engine::Vector3 ActionWorld::JudgeSpeed(const Skill& skill, float& speed) { return JudgeWithSpeed<PreJudge>(skill, speed); }
 
 engine::Vector3 ActionWorld::JudgeAfter(const Skill& skill, float time) {
     return PreJudge::Judge(skill, static_cast<float>(time));
