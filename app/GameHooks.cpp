@@ -1,35 +1,49 @@
 #include "GameHooks.h"
 
-#include "engine/base/Time.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/base/Time.h"
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/platform/Device.h"
+#include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
+#include "skills/SpineTrack.h"
+#include "startup/StartScene.h"
 
 namespace minekeep {
 
 namespace {
 
-// Stands in for the game's own start scene until that exists: one object that counts frames.
-class StartMarker : public engine::Behaviour {
-public:
-    int frames = 0;
-
-protected:
-    void Update() override { ++frames; }
-};
+// The time service's answer from the device clock, which a headless run simulates.
+std::string ClockAnswer() {
+    const engine::Clock& clock = engine::Device::GetClock();
+    const std::int64_t ms = clock.UtcNowMs();
+    const int offset = clock.LocalOffsetSeconds(ms);
+    const int minutes = (offset < 0 ? -offset : offset) / 60;
+    char zone[16];
+    std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return "{\"unixtime\": " + std::to_string(ms / 1000) + ", \"utc_offset\": \"" + zone + "\"}";
+}
 
 }  // namespace
 
 void RegisterGame(const Options& options) {
     // The time service from the command line wins over the one the first scene sets.
-    if (!options.timeUrl.empty()) GameTime::SetBaseUrlOverride(options.timeUrl);
-    engine::SceneManager::Register("Start", [](engine::Scene) {
-        engine::GameObject::Create("StartMarker")->AddComponent<StartMarker>();
-    });
+    if (!options.timeUrl.empty()) {
+        GameTime::SetBaseUrlOverride(options.timeUrl);
+    } else if (options.headless) {
+        // Without a service named, a headless run keeps its time to itself.
+        GameTime::SetLocalService(&ClockAnswer);
+    }
+    // Headless runs have no console: the game's log lines go to stderr beside the engine's.
+    if (options.headless)
+        Log::RegisterLogCallback([](std::string_view line, std::string_view, LogType) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+    SpineTrack::Register();  // cut-scene tracks of skeleton animations
+    ::StartScene::Register();
 }
 
-std::string StartScene() { return "Start"; }
+std::string StartScene() { return ::StartScene::kName; }
 
 } // namespace minekeep

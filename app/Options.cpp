@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
+
+#include "engine/platform/Clock.h"
 
 namespace minekeep {
 
@@ -22,6 +25,22 @@ bool ParseSeconds(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+// "yyyy-MM-ddTHH:mm:ss", read as UTC; the fields must form a real date.
+bool ParseStartTime(const std::string& text, int64_t& out) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return false;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!ParseNumber(text.substr(0, 4), y) || !ParseNumber(text.substr(5, 2), mo) || !ParseNumber(text.substr(8, 2), d) ||
+        !ParseNumber(text.substr(11, 2), h) || !ParseNumber(text.substr(14, 2), mi) || !ParseNumber(text.substr(17, 2), s))
+        return false;
+    if (y < 2000 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return false;
+    out = engine::Clock::CivilToMs(y, mo, d, h, mi, s);
+    return true;
+}
+
 }  // namespace
 
 const char* Usage() {
@@ -33,6 +52,7 @@ const char* Usage() {
            "  --data-dir DIR      folder for saves, preferences and logs\n"
            "  --assets DIR        asset root (default: the assets/ folder beside the build)\n"
            "  --time-url URL      base URL of the time service\n"
+           "  --start-time T      headless: the simulated clock starts at T (UTC, yyyy-MM-ddTHH:mm:ss)\n"
            "  --script FILE       timed input: taps on UI objects by path, drags, back key, commands\n"
            "  --screenshot FILE   write a PNG of a frame (software-rendered, also headless)\n"
            "  --screenshot-frame N  the frame to capture (default: the last one)\n"
@@ -93,6 +113,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.timeUrl)) return r;
         } else if (a == "--script") {
             if (!value(o.script)) return r;
+        } else if (a == "--start-time") {
+            int64_t ms = 0;
+            if (!value(v)) return r;
+            if (!ParseStartTime(v, ms)) {
+                r.error = "--start-time needs a UTC date-time yyyy-MM-ddTHH:mm:ss, not '" + v + "'";
+                return r;
+            }
+            o.startTimeMs = ms;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else if (a == "--screenshot-frame") {
@@ -124,6 +152,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "give --frames or --seconds, not both";
     } else if (o.headless && !o.frames && !o.seconds) {
         r.error = "--headless needs --frames N or --seconds S";
+    } else if (o.startTimeMs && !o.headless) {
+        r.error = "--start-time is for headless runs (a window keeps the real clock)";
     }
     return r;
 }

@@ -21,6 +21,8 @@ struct Options {
     std::string dataDir;
     std::string assets;
     std::string timeUrl;
+    // Headless runs: the simulated device clock starts here (UTC ms since 1970), else at the machine clock.
+    std::optional<int64_t> startTimeMs;
     std::string script;            // timed input actions
     std::string screenshot;        // PNG written of one frame
     std::optional<int> screenshotFrame;  // default: the last frame of the run

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Options.h"
+#include "engine/platform/Clock.h"
 
 using minekeep::ParseOptions;
 
@@ -61,8 +62,18 @@ TEST(OptionsTest, RefusesBadLines) {
              {"--headless", "--frames", "3", "--size", "540"},
              {"--headless", "--frames", "3", "--seed", "-1"},
              {"--headless", "--frames", "3", "--seed", "4294967296"},
+             {"--headless", "--frames", "3", "--start-time", "2026-02-30T00:00:00"},
+             {"--headless", "--frames", "3", "--start-time", "2026-12-29 10:00:00"},
+             {"--headless", "--frames", "3", "--start-time", "2026-12-29T24:00:00"},
+             {"--frames", "3", "--start-time", "2026-12-29T10:00:00"},  // a window keeps the real clock
          })
         EXPECT_NE(ParseOptions(args).error, "") << args.back();
+}
+
+TEST(OptionsTest, StartTimeIsReadAsUtc) {
+    auto r = ParseOptions({"--headless", "--frames", "3", "--start-time", "2028-02-29T23:59:58"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.startTimeMs, engine::Clock::CivilToMs(2028, 2, 29, 23, 59, 58));
 }
 
 } // namespace

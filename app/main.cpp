@@ -1,5 +1,6 @@
 // minekeep: reads the command line, sets up the engine, runs the start scene.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -83,6 +85,20 @@ int main(int argc, char** argv) {
     engine::Random::Global().InitState(seed);
     engine::Application::SetHeadless(o.headless);
 
+    // A headless run plays hours in seconds: its device clock (wall time and the stopwatches)
+    // moves with game frames, so midnight and offline time come when the game time says.
+    static engine::FakeClock simulatedClock;
+    if (o.headless) {
+        const engine::Clock& machine = engine::SystemClock::Instance();
+        int64_t startMs = o.startTimeMs.value_or(machine.UtcNowMs());
+        simulatedClock.SetUtcMs(startMs);
+        simulatedClock.SetOffsetSeconds(machine.LocalOffsetSeconds(startMs));
+        engine::Device::SetClock(&simulatedClock);
+        engine::Application::AddHook(engine::FramePhase::EndOfFrame, [] {
+            simulatedClock.AdvanceNs(static_cast<int64_t>(std::llround(engine::Time::unscaledDeltaTime() * 1e9)));
+        });
+    }
+
     // Input, UI and drawing join the frame loop; the back-end (window or none) comes later.
     engine::Screen::SetSize(o.width, o.height);
     engine::InstallModules();
@@ -111,6 +127,7 @@ int main(int argc, char** argv) {
         }
         engine::Application::Shutdown();
         engine::Fonts::Shutdown();
+        engine::Device::SetClock(nullptr);
         return rc;
     };
 
@@ -119,9 +136,20 @@ int main(int argc, char** argv) {
     auto wallStart = std::chrono::steady_clock::now();
     int frames = o.frames ? engine::Application::RunFrames(*o.frames) : engine::Application::RunSeconds(*o.seconds);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("minekeep: headless, %d frames, %.2f s game time in %.2f s, scene %s, %d objects, seed %u\n", frames,
-                static_cast<double>(engine::Time::time()), wall,
-                engine::SceneManager::GetActiveScene().name().c_str(), CountObjects(), seed);
+    int64_t clockS = simulatedClock.UtcNowMs() / 1000;
+    int64_t days = clockS >= 0 ? clockS / 86400 : (clockS - 86399) / 86400;
+    int64_t sod = clockS - days * 86400;
+    // Civil date of a day count (proleptic Gregorian), for the summary line.
+    int64_t z = days + 719468, era = (z >= 0 ? z : z - 146096) / 146097, doe = z - era * 146097;
+    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365, doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    int64_t mp = (5 * doy + 2) / 153, d = doy - (153 * mp + 2) / 5 + 1, m = mp < 10 ? mp + 3 : mp - 9;
+    int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    std::printf("minekeep: headless, %d frames, %.2f s game time in %.2f s, scene %s, %d objects, seed %u, "
+                "clock %04lld-%02lld-%02lldT%02lld:%02lld:%02lld UTC\n",
+                frames, static_cast<double>(engine::Time::time()), wall,
+                engine::SceneManager::GetActiveScene().name().c_str(), CountObjects(), seed, static_cast<long long>(y),
+                static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(sod / 3600),
+                static_cast<long long>(sod / 60 % 60), static_cast<long long>(sod % 60));
     std::fflush(stdout);
     return finish(0);
 }

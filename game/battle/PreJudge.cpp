@@ -78,7 +78,9 @@ engine::Vector3 PreJudge::Judge(const Skill::Skill& skill) {
     return {t.Q.x, t.P.y, t.Q.z};
 }
 
-engine::Vector3 PreJudge::Judge(const Skill::Skill& skill, float& speed) {
+engine::Vector3 PreJudge::Judge(const Skill::Skill& skill, float* speedOut) {
+    float ignored = 0.0f;
+    float& speed = speedOut ? *speedOut : ignored;
     speed = skill.Cfg ? skill.Cfg->speed() : skill.Speed;
     Target t = Inspect(skill);
     if (t.kind != Kind::Walking) return t.kind == Kind::Standing ? t.P : skill.SelectPos;

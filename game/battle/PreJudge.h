@@ -14,9 +14,9 @@ public:
     // Where a shot at the skill's Speed meets the target; its destination when it gets there
     // first (or no meeting exists); its attacked point when it stands.
     static engine::Vector3 Judge(const Skill::Skill& skill);
-    // Lead aim over the flight time at the record's speed; speed is set to what reaches the
-    // lead point in that time.
-    static engine::Vector3 Judge(const Skill::Skill& skill, float& speed);
+    // Lead aim over the flight time at the record's speed (the skill's Speed without a record);
+    // *speed is set to what reaches the lead point in that time.
+    static engine::Vector3 Judge(const Skill::Skill& skill, float* speed);
     // Where the target will be after time seconds.
     static engine::Vector3 Judge(const Skill::Skill& skill, float time);
     // Time at which a shot from B at spd meets a point starting at A moving with velocity;

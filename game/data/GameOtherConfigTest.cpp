@@ -107,7 +107,7 @@ TEST_F(GameOtherConfigTest, SceneValuesOverrideWhatTheySet) {
 
 // The first scene's shipped values: the monster groups need formations 1 to 4.
 TEST_F(GameOtherConfigTest, ShippedSceneHoldsTheFormationsTheGroupsUse) {
-    GameOtherConfig* c = LoadWithComponent("SampleScene");
+    GameOtherConfig* c = LoadWithComponent("Start");
     ASSERT_NE(c, nullptr);
     EXPECT_GE(c->formation.size(), 4u);
     for (const GridData& g : c->formation) {

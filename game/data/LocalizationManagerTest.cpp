@@ -287,10 +287,10 @@ namespace {
 TEST_F(LocalizationManagerTest, SceneValuesGiveTheLanguageMap) {
     env.Set("LANG", "zh_TW.UTF-8");
     LocalizationManager* placed = nullptr;
-    engine::SceneManager::Register("SampleScene", [&](engine::Scene) {
+    engine::SceneManager::Register("Start", [&](engine::Scene) {
         placed = engine::GameObject::Create("Localization")->AddComponent<LocalizationManager>();
     });
-    engine::SceneManager::LoadScene("SampleScene");
+    engine::SceneManager::LoadScene("Start");
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->languageMap.size(), 15u);
     EXPECT_EQ(placed->Current(), Language::ZH_TW);

@@ -1,7 +1,7 @@
 // timeserver: a local stand-in for the public time service the game asks at start-up.
 //
-//   timeserver [--host 127.0.0.1] [--port N] [--delay-ms N] [--fail-status N] [--drop]
-//              [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose] [--version] [--help]
+//   timeserver [--host 127.0.0.1] [--port N] [--delay-ms N] [--fail-status N] [--fail-first N]
+//              [--drop] [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose] [--version] [--help]
 //
 // Answers GET /api/ip with a JSON object holding "unixtime" (whole seconds since 1970 UTC) and
 // "utc_offset" ("+08:00" style) from the machine clock. --port 0 (the default) picks a free
@@ -33,6 +33,7 @@ struct Options {
     int port = 0;
     int delayMs = 0;
     int failStatus = 0;
+    int failFirst = 0;  // the first N time requests fail with 503
     bool drop = false;
     bool garbage = false;
     long long shiftSeconds = 0;
@@ -47,8 +48,8 @@ std::atomic<int> g_connections{0};
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(stderr,
                  "timeserver: %s\n"
-                 "usage: timeserver [--host ADDR] [--port N] [--delay-ms N] [--fail-status N] [--drop]\n"
-                 "                  [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose]\n"
+                 "usage: timeserver [--host ADDR] [--port N] [--delay-ms N] [--fail-status N] [--fail-first N]\n"
+                 "                  [--drop] [--garbage] [--shift-seconds N] [--utc-offset +HH:MM] [--verbose]\n"
                  "(--help lists what each option does)\n",
                  why);
     std::exit(2);
@@ -60,6 +61,7 @@ std::atomic<int> g_connections{0};
                "  --port N             port to listen on; 0 (the default) picks a free one, printed as \"port N\"\n"
                "  --delay-ms N         answer N milliseconds late (0..600000)\n"
                "  --fail-status N      answer with HTTP status N (100..599) instead of the time\n"
+               "  --fail-first N       answer the first N time requests with status 503, then the time\n"
                "  --drop               close each connection without answering\n"
                "  --garbage            answer with a body that is not JSON\n"
                "  --shift-seconds N    report the machine time shifted by N seconds\n"
@@ -106,6 +108,7 @@ Options ParseArgs(int argc, char** argv) {
         else if (a == "--port") o.port = static_cast<int>(ParseInt(value(), 0, 65535, "--port"));
         else if (a == "--delay-ms") o.delayMs = static_cast<int>(ParseInt(value(), 0, 600000, "--delay-ms"));
         else if (a == "--fail-status") o.failStatus = static_cast<int>(ParseInt(value(), 100, 599, "--fail-status"));
+        else if (a == "--fail-first") o.failFirst = static_cast<int>(ParseInt(value(), 0, 1000000, "--fail-first"));
         else if (a == "--drop") o.drop = true;
         else if (a == "--garbage") o.garbage = true;
         else if (a == "--shift-seconds") o.shiftSeconds = ParseInt(value(), -100LL * 365 * 86400, 100LL * 365 * 86400, "--shift-seconds");
@@ -222,6 +225,11 @@ void Serve(int fd, const Options& o) {
         return;
     }
     if (o.drop) return; // closes without a word
+    static std::atomic<int> timeRequests{0};
+    if (timeRequests.fetch_add(1) < o.failFirst) {
+        Respond(fd, 503, "Service Unavailable", "text/plain", "time service not ready (on purpose)\n");
+        return;
+    }
     if (o.failStatus) {
         Respond(fd, o.failStatus, "Failure", "text/plain", "time service failure (on purpose)\n");
         return;

@@ -174,6 +174,22 @@ engine::Routine GameTime::GetNetTime(Callback callback) {
     s_requesting = true;
     ownsRequest_ = true;
 
+    if (s_localService) {
+        engine::NextFrame frame;  // answers like a fast service: the next frame
+        co_await frame;
+        s_requesting = false;
+        ownsRequest_ = false;
+        std::string body = s_localService();
+        std::string reason;
+        std::optional<Answer> answer = ParseAnswer(body, reason);
+        if (!answer) {
+            Fail(reason + "\n" + body);
+            co_return;
+        }
+        s_lastError.clear();
+        if (callback) callback(answer->timestampMs, answer->utcOffset);
+        co_return;
+    }
     std::string base = BaseUrl();
     while (!base.empty() && base.back() == '/') base.pop_back();
     engine::HttpRequest request;
@@ -262,5 +278,6 @@ void GameTime::ResetForTests() {
     s_year2000 = 0;
     s_stopwatchStartNs = 0;
     s_baseUrlOverride.clear();
+    s_localService = nullptr;
     s_lastError.clear();
 }

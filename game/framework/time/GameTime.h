@@ -35,6 +35,10 @@ public:
     static void SetBaseUrlOverride(std::string url);
     // The base URL the next query uses.
     static std::string BaseUrl();
+    // Answers queries in-process with the body the service would send (headless runs answer from
+    // their simulated clock, so a run that plays days in seconds sees the days pass). Empty: HTTP.
+    using LocalService = std::function<std::string()>;
+    static void SetLocalService(LocalService service) { s_localService = std::move(service); }
 
     static GameTime* Instance() { return m_gameTime.Get(); }
     static bool requesting() { return s_requesting; }
@@ -90,6 +94,7 @@ private:
     static inline std::int64_t s_year2000 = 0;
     static inline std::int64_t s_stopwatchStartNs = 0;
     static inline std::string s_baseUrlOverride;
+    static inline LocalService s_localService;
     static inline std::string s_lastError;
 
     bool ownsRequest_ = false;

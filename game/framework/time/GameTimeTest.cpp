@@ -168,6 +168,29 @@ TEST_F(GameTimeTest, QueryAgainstTheLocalServiceMakesTheTimeValid) {
     }
 }
 
+TEST_F(GameTimeTest, AnInProcessServiceAnswersTheNextFrameThroughTheSameChecks) {
+    engine::FakeClock clock(Clock::CivilToMs(2027, 1, 1, 0, 0, 0), 0);
+    engine::Device::SetClock(&clock);
+    GameTime::SetLocalService([] { return std::string(R"({"unixtime": 1798761600, "utc_offset": "+01:00"})"); });
+    GameTime::SetBaseUrlOverride("http://127.0.0.1:1");  // never asked
+    Place();
+    Frames(1);  // Start asks
+    EXPECT_TRUE(GameTime::requesting());
+    Frames(1);
+    EXPECT_FALSE(GameTime::requesting());
+    ASSERT_TRUE(GameTime::isValid()) << GameTime::LastError();
+    EXPECT_EQ(GameTime::GetCurrentTime(), 1798761600LL * 1000);
+    clock.AdvanceMs(90 * 1000);
+    EXPECT_EQ(GameTime::GetCurrentTime(), 1798761690LL * 1000);
+
+    GameTime::ResetForTests();
+    GameTime::SetLocalService([] { return std::string("not json"); });
+    Place();
+    Frames(3);
+    EXPECT_FALSE(GameTime::isValid());
+    EXPECT_FALSE(GameTime::LastError().empty());
+}
+
 TEST_F(GameTimeTest, FailedQueriesLeaveTheTimeInvalidAndSayWhy) {
     struct Case {
         const char* what;

@@ -1,0 +1,24 @@
+#pragma once
+// The "cmd" lines of a timed input script: the first word names a registered handler, which gets
+// the rest of the line. Unknown words are logged and skipped. Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace DezureduzE {
+
+class ScriptCommands {
+public:
+    using Handler = std::function<void(std::string_view args)>;
+
+    // Replaces any handler of that word.
+    static void Register(std::string word, Handler handler);
+    static void Unregister(std::string_view word);
+    // Runs one line; false (logged) when no handler has its first word.
+    static bool Run(std::string_view line);
+    // Routes the input script's command lines here.
+    static void Install();
+    static void Clear();
+};
+
+}  // namespace DezureduzE

@@ -1,0 +1,103 @@
+#include "startup/StartScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/GameWorld.h"
+#include "data/ExcelLocalizationLoader.h"
+#include "data/GameOtherConfig.h"
+#include "data/LocalizationManager.h"
+#include "data/SceneValue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/debug/ScriptCommands.h"
+#include "framework/i18n/DezureduzEMain.h"
+#include "framework/pool/ResourcesBuilder.h"
+#include "framework/scene/GameSceneManager.h"
+#include "framework/time/GameTime.h"
+#include "framework/time/MainTherd.h"
+#include "framework/time/Timer.h"
+#include "framework/ui/FrameworkPanels.h"
+#include "framework/ui/UIManager.h"
+#include "skills/MagicProperty.h"
+#include "skills/SoundManager.h"
+#include "startup/GlobalCenter.h"
+#include "startup/LoadingPanel.h"
+#include "startup/Main.h"
+
+namespace StartScene {
+
+namespace {
+
+template <class T>
+T* Place(const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<T>();
+}
+
+void Build(engine::Scene scene) {
+    const nlohmann::json& values = scene.values();
+    const nlohmann::json empty = nlohmann::json::object();
+    auto section = [&](const char* name) -> const nlohmann::json& {
+        const nlohmann::json* s = SceneValue::Section(values, name);
+        return s ? *s : empty;
+    };
+
+    // Logger and framework switches first: the rest logs while it wakes.
+    Place<DezureduzE::DezureduzEMain>("DezureduzEMain");
+
+    auto* uiCameraObject = engine::GameObject::Create("UICamera");
+    auto* uiCamera = uiCameraObject->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographic(true);
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Canvas");
+    canvas->SetWorldCamera(engine::Ref<engine::Component>(uiCamera));
+    canvas->gameObject().AddComponent<UIManager>();
+
+    auto* mainCamera = engine::GameObject::Create("Main Camera");
+    mainCamera->AddComponent<engine::Camera>();
+
+    auto* gameTime = Place<GameTime>("GameTime");
+    SceneValue::Read(section("GameTime"), "baseUrl", gameTime->baseUrl);
+    Place<MainTherd>("MainTherd");
+    Place<Timer>("Timer");
+    Place<GameSceneManager>("GameSceneManager");
+    Place<ResourcesBuilder>("ResourcesBuilder");
+    Place<GameOtherConfig>("GameOtherConfig");
+    Place<SoundManager>("SoundManager");
+
+    auto* localization = engine::GameObject::Create("LocalizationManager");
+    auto* loader = localization->AddComponent<ExcelLocalizationLoader>();
+    localization->AddComponent<LocalizationManager>()->loader = loader;
+
+    auto* world = engine::GameObject::Create("GameWorld");
+    world->AddComponent<MagicProperty>();
+    GameWorld* gw = world->AddComponent<GameWorld>();
+    if (const nlohmann::json* w = SceneValue::Section(values, "GameWorld"); w && w->contains("cameraPos")) {
+        const auto& p = (*w)["cameraPos"];
+        if (p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() && p[2].is_number())
+            gw->m_cameraPos = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+        else
+            SceneValue::Report("GameWorld.cameraPos", "[x, y, z]");
+    }
+
+    auto* center = Place<GlobalCenter>("GlobalCenter");
+    center->gameTime = gameTime;
+
+    SceneValue::Read(section("LoadingPanel"), "loadingTime", LoadingPanel::defaultLoadingTime);
+
+    auto* main = Place<Main>("Main");
+    SceneValue::Read(section("Main"), "panelName", main->panelName);
+    SceneValue::Read(section("Main"), "value", main->value);
+}
+
+}  // namespace
+
+void Register() {
+    FrameworkPanels::Register();
+    LoadingPanel::Register();
+    DezureduzE::ScriptCommands::Install();
+    engine::SceneManager::Register(kName, &Build);
+}
+
+}  // namespace StartScene

@@ -1,0 +1,41 @@
+#pragma once
+// Whole-game runs: starts the real minekeep executable headless with a data folder of its own,
+// an optional timed input script, and collects what it printed.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mktest {
+
+struct GameResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together (the log lines go to stderr)
+
+    bool Has(std::string_view text) const { return output.find(text) != std::string::npos; }
+    int Count(std::string_view text) const;
+};
+
+class GameRun {
+public:
+    // A fresh data folder under the temporary directory, removed with the object.
+    explicit GameRun(std::string_view name);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    const std::filesystem::path& dataDir() const { return dir_; }
+    // Writes the script file next to the data folder and returns its path.
+    std::filesystem::path Script(std::string_view name, std::string_view text) const;
+    // Runs `minekeep --headless --data-dir <dir> <args...>` and waits for it.
+    GameResult Run(const std::vector<std::string>& args) const;
+
+    // $MINEKEEP_BINARY_DIR/app/minekeep
+    static std::string BinaryPath();
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace mktest
