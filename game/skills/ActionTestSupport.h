@@ -150,7 +150,6 @@ protected:
         engine::TypeRegistry::Register<NoteMessage, Skill::SkillAction>("ActionTests.NoteMessage")
             .Field("tag", &NoteMessage::tag);
         Skill::ActionWorld::ResetHooks();
-        Skill::ActionWorld::hooks().isCastle = [](const BaseObject& o) { return dynamic_cast<const Castle*>(&o) != nullptr; };
         Launches().clear();
         Messages().clear();
         // A sub-skill that records its launch at its first step and stays in flight.
