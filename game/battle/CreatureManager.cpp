@@ -12,6 +12,9 @@
 #include "player/HeroData.h"
 #include "skills/MagicProperty.h"
 #include "skills/ActionWorld.h"
+#include "skills/BaseBuff.h"
+#include "battle/CreatureStates.h"
+#include "battle/StateMachine.h"
 
 void CreatureManager::InstallActionHooks() {
     auto& h = Skill::ActionWorld::hooks();
@@ -36,9 +39,38 @@ void CreatureManager::InstallActionHooks() {
     };
 }
 
+void CreatureManager::EnterBuffState(BaseObject& target, const BuffWorld::StateRequest& request) {
+    StateMachine* sm = target.stateMachine();
+    if (!sm) return;
+    if (auto* s = sm->GetState<CreatureFrozenState>(request.state)) {
+        s->time = request.time;
+    } else if (auto* f = sm->GetState<CreatureFearState>(request.state)) {
+        f->time = request.time;
+    } else if (auto* b = sm->GetState<CreatureBeatBackState>(request.state)) {
+        b->centerPos = request.centerPos;
+        b->distance = request.distance;
+    } else {
+        return;  // no such state on this object
+    }
+    sm->TryEnter(request.state);
+}
+
+void CreatureManager::InstallBuffHooks() {
+    BuffWorld& w = BaseBuff::World();
+    w.enterState = &CreatureManager::EnterBuffState;
+    w.creatureScale = [](const BaseObject& o) -> std::optional<float> {
+        if (auto* c = dynamic_cast<const Creature*>(&o)) return c->Scale();
+        return std::nullopt;
+    };
+    w.setCreatureScale = [](BaseObject& o, float scale) {
+        if (auto* c = dynamic_cast<Creature*>(&o)) c->SetScale(scale);
+    };
+}
+
 void CreatureManager::Awake() {
     MonoSingleton::Awake();
     InstallActionHooks();
+    InstallBuffHooks();
     creatures.reserve(512);
     summons_.reserve(64);
     engine::Ref<CreatureManager> self(this);

@@ -20,6 +20,7 @@
 #include "engine/base/Vector3.h"
 #include "engine/core/Ref.h"
 #include "framework/core/MonoSingleton.h"
+#include "skills/BaseBuff.h"
 
 class GameScene;
 class GameDataHelp;
@@ -84,6 +85,11 @@ public:
     // Lets the skill actions see creatures (scale, shoot point, alive), the castle by its group
     // and summon through this manager; done when the manager wakes.
     static void InstallActionHooks();
+    // Lets buffs request the frozen, fear and beat-back states with their values and read and
+    // set a creature's scale; done when the manager wakes (the other buff hooks belong to the
+    // wave driver and the sound manager).
+    static void InstallBuffHooks();
+    static void EnterBuffState(BaseObject& target, const BuffWorld::StateRequest& request);
 
 protected:
     void Awake() override;
