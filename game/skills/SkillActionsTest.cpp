@@ -60,6 +60,10 @@ TEST_F(SkillActionsTest, EverySkeletonTimingHasWhatFightsPlay) {
     auto files = Packed("skeletons");
     ASSERT_FALSE(files.empty());
     for (const std::string& path : files) {
+        // Fighters' timings are named after their models (capitalised); the mine's workers,
+        // in lower case, have animations of their own.
+        const std::string file = engine::Resources::FileName(path);
+        if (file.empty() || file[0] < 'A' || file[0] > 'Z') continue;
         auto data = engine::SkeletonData::Load(engine::Resources::FileName(path));
         ASSERT_TRUE(data) << path;
         for (const char* name : {"idle", "move", "attack", "skill", "hit", "die"}) {
