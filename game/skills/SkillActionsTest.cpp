@@ -62,7 +62,7 @@ TEST_F(SkillActionsTest, EverySkeletonTimingHasWhatFightsPlay) {
     for (const std::string& path : files) {
         // Fighters' timings are named after their models (capitalised); the mine's workers,
         // in lower case, have animations of their own.
-        const std::string file = engine::Resources::FileName(path);
+        const std::string_view file = engine::Resources::FileName(path);
         if (file.empty() || file[0] < 'A' || file[0] > 'Z') continue;
         auto data = engine::SkeletonData::Load(engine::Resources::FileName(path));
         ASSERT_TRUE(data) << path;
