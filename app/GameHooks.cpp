@@ -5,8 +5,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Device.h"
+#include "framework/debug/ScriptCommands.h"
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
+#include "meta/MetaGame.h"
 #include "startup/StartScene.h"
 
 namespace minekeep {
@@ -39,7 +41,13 @@ void RegisterGame(const Options& options) {
         Log::RegisterLogCallback([](std::string_view line, std::string_view, LogType) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
+    MetaGame::Install(options.headless);
     ::StartScene::Register();
+    // The script's command lines go through ScriptCommands; the bridge's console words ride along.
+    for (const char* word : {"ad", "panel", "lang", "adreset", "text"})
+        DezureduzE::ScriptCommands::Register(word, [w = std::string(word)](std::string_view args) {
+            MetaGame::RunCommand(w + " " + std::string(args));
+        });
 }
 
 std::string StartScene() { return ::StartScene::kName; }

@@ -21,6 +21,7 @@
 #include "framework/time/Timer.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
+#include "meta/MetaGame.h"
 #include "skills/MagicProperty.h"
 #include "startup/GlobalCenter.h"
 #include "startup/LoadingPanel.h"
@@ -87,6 +88,8 @@ void Build(engine::Scene scene) {
     auto* main = Place<Main>("Main");
     SceneValue::Read(section("Main"), "panelName", main->panelName);
     SceneValue::Read(section("Main"), "value", main->value);
+
+    MetaGame::PopulateScene();
 }
 
 }  // namespace
