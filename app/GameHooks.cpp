@@ -9,6 +9,7 @@
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
 #include "meta/MetaGame.h"
+#include "meta/MetaGamePanels.h"
 #include "screens/ScreenPanels.h"
 #include "startup/StartScene.h"
 
@@ -45,6 +46,7 @@ void RegisterGame(const Options& options) {
     MetaGame::Install(options.headless);
     ::StartScene::Register();
     ScreenPanels::Register();
+    MetaGamePanels::Register();
     // The script's command lines go through ScriptCommands; the bridge's console words ride along.
     for (const char* word : {"ad", "panel", "lang", "adreset", "text"})
         DezureduzE::ScriptCommands::Register(word, [w = std::string(word)](std::string_view args) {
