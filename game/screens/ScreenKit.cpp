@@ -103,8 +103,15 @@ engine::Text* Label(const char* name, engine::Transform* parent, std::string tex
 }
 
 engine::Button* Btn(const char* name, engine::Transform* parent, std::string label, Vector2 pos, Vector2 size) {
+    const bool blank = label.empty();
     engine::Button* b = UiFactory::CreateButton(name, parent, std::move(label), size);
     b->GetComponent<engine::RectTransform>()->SetAnchoredPosition(pos);
+    if (blank) {
+        // A label that the panel fills in later.
+        engine::Text* t = UiFactory::CreateText("Text", &b->transform(), "", 36, engine::Color::black);
+        t->rectTransform().Stretch();
+        t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    }
     return b;
 }
 

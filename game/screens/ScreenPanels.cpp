@@ -192,7 +192,7 @@ UpgradeItem* BuildUpgradeCell(engine::Transform* parent) {
 void BuildUpgrade(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<UpgradePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1700.0f});
+    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1780.0f});
     engine::Transform* t = &box->transform();
     Label("Title", t, "Level rewards / 等级奖励", {0.0f, 780.0f}, {900.0f, 90.0f}, 52);
     panel->curLevel = Label("CurLevel", t, "", {-380.0f, 670.0f}, {220.0f, 70.0f}, 40);
@@ -202,12 +202,12 @@ void BuildUpgrade(GameObject& root) {
     panel->expSlider = exp;
     panel->expInfo = Label("ExpInfo", t, "", {0.0f, 620.0f}, {500.0f, 50.0f}, 32);
     Label("GoldHead", t, "Gold / 金币", {-160.0f, 560.0f}, {240.0f, 60.0f}, 34);
-    Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {200.0f, 60.0f}, 34);
+    Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {240.0f, 60.0f}, 30);
     engine::Button* buy = Btn("buyBtn", t, "", {330.0f, 560.0f}, {220.0f, 70.0f});
     panel->buyBtn = buy;
     panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>();
 
-    engine::Image* view = Box("List", t, {980.0f, 1420.0f}, {0.0f, -180.0f}, Color(0.12f, 0.11f, 0.1f, 1.0f));
+    engine::Image* view = Box("List", t, {980.0f, 1300.0f}, {0.0f, -170.0f}, Color(0.12f, 0.11f, 0.1f, 1.0f));
     view->gameObject().AddComponent<engine::Mask>();
     auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
@@ -224,7 +224,7 @@ void BuildUpgrade(GameObject& root) {
     sv->list = list;
     panel->scrollView = sv;
     GameObject* end = UiFactory::CreateObject("End", t);
-    Rt(end).SetAnchoredPosition({0.0f, -860.0f});
+    Rt(end).SetAnchoredPosition({0.0f, -850.0f});
     panel->end = end;
     panel->endLight = &Label("EndLight", &end->transform(), "All levels reached / 已达成全部等级", {}, {900.0f, 50.0f}, 30)->gameObject();
     panel->endGray = &Label("EndGray", &end->transform(), "More rewards ahead / 更多奖励", {}, {900.0f, 50.0f}, 30)->gameObject();
