@@ -171,7 +171,7 @@ void BuildTask(GameObject& root) {
     item->diamond = Label("Diamond", ct, "", {210.0f, 0.0f}, {140.0f, 60.0f}, 36);
     engine::Button* btn = Btn("Btn", ct, "", {370.0f, 0.0f}, {190.0f, 100.0f});
     item->btn = btn;
-    item->btnText = btn->GetComponentInChildren<engine::Text>();
+    item->btnText = btn->GetComponentInChildren<engine::Text>(true);
     OnClick(btn, item, [](TaskDailyItem& i) { i.OnTaskComplete(); });
     item->complete_img = Mark("Complete", ct, "Done / 已完成", {370.0f, 0.0f}, Color(0.6f, 0.6f, 0.6f, 1.0f));
     item->can_get_img = Mark("CanGet", ct, "", {370.0f, 60.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));

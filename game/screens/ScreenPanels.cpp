@@ -130,7 +130,7 @@ void BuildChestAward(GameObject& root) {
     panel->adPlus = block;
     engine::Button* buy = Btn("buyBtn", t, "", {0.0f, -250.0f});
     panel->buyBtn = buy;
-    panel->buyBtnText = buy->GetComponentInChildren<engine::Text>();
+    panel->buyBtnText = buy->GetComponentInChildren<engine::Text>(true);
     OnClick(buy, panel, [](ChestAwardPanel& p) { p.OnBuyBtn(); });
     engine::Button* get = Btn("getBtn", t, "Take / 领取", {0.0f, -250.0f});
     panel->getBtn = get;
@@ -162,7 +162,7 @@ UpgradeItem* BuildUpgradeCell(engine::Transform* parent) {
 
     engine::Button* gold = Btn("Gold", t, "", {-160.0f, 0.0f}, {240.0f, 160.0f});
     item->goldAwardBtn = gold;
-    item->goldNum = gold->GetComponentInChildren<engine::Text>();
+    item->goldNum = gold->GetComponentInChildren<engine::Text>(true);
     item->goldAwardEffect = Glow("Effect", &gold->transform(), {260.0f, 180.0f});
     item->goldCheck = Check("Check", &gold->transform(), {90.0f, -50.0f});
 
@@ -205,7 +205,7 @@ void BuildUpgrade(GameObject& root) {
     Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {240.0f, 60.0f}, 30);
     engine::Button* buy = Btn("buyBtn", t, "", {330.0f, 560.0f}, {220.0f, 70.0f});
     panel->buyBtn = buy;
-    panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>();
+    panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>(true);
 
     engine::Image* view = Box("List", t, {980.0f, 1300.0f}, {0.0f, -170.0f}, Color(0.12f, 0.11f, 0.1f, 1.0f));
     view->gameObject().AddComponent<engine::Mask>();
