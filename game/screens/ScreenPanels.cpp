@@ -22,6 +22,7 @@
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
+#include "screens/PreviewPanel.h"
 #include "screens/QualityIcon.h"
 #include "screens/ScreenKit.h"
 #include "screens/UpgradePanel.h"
@@ -231,6 +232,33 @@ void BuildUpgrade(GameObject& root) {
     CloseBtn(t, panel, {460.0f, 790.0f});
 }
 
+void BuildPreview(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<PreviewPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1400.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Castle stages / 城堡外观", {0.0f, 630.0f}, {900.0f, 90.0f}, 52);
+    GameObject* grid = UiFactory::CreateObject("Stages", t);
+    Rt(grid).SetSizeDelta({940.0f, 1160.0f});
+    Rt(grid).SetAnchoredPosition({0.0f, -40.0f});
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {220.0f, 260.0f};
+    layout->spacing = {12.0f, 12.0f};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 4;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    engine::Image* entry = Box("Stage", &grid->transform(), {220.0f, 260.0f}, {}, kCell);
+    engine::Image* pic = UiFactory::CreateImage("Picture", &entry->transform());
+    pic->rectTransform().SetSizeDelta({180.0f, 180.0f});
+    pic->rectTransform().SetAnchoredPosition({0.0f, 30.0f});
+    Label("Level", &entry->transform(), "", {0.0f, -100.0f}, {200.0f, 50.0f}, 36);
+    panel->entryTemplate = &entry->gameObject();
+    panel->unlockColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    panel->currentColor = kGold;
+    panel->lockColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    CloseBtn(t, panel, {440.0f, 640.0f});
+}
+
 void UiCommand(std::string_view args) {
     const std::size_t sp = args.find(' ');
     const std::string_view verb = args.substr(0, sp);
@@ -265,6 +293,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "ItemTipPanel", &BuildItemTip);
     engine::Templates::Register(prefix + "ChestAwardPanel", &BuildChestAward);
     engine::Templates::Register(prefix + "UpgradePanel", &BuildUpgrade);
+    engine::Templates::Register(prefix + "PreviewPanel", &BuildPreview);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
 }
 
