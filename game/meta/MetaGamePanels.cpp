@@ -461,24 +461,24 @@ void BuildCash(GameObject& root) {
 void BuildBPReward(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<BPRewardPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1200.0f});
+    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1300.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Battle pass chest / 通行证宝箱", {0.0f, 530.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", t, "Battle pass chest / 通行证宝箱", {0.0f, 580.0f}, {900.0f, 90.0f}, 52);
     GameObject* now = UiFactory::CreateObject("Now", t);
-    Rt(now).SetAnchoredPosition({0.0f, 330.0f});
+    Rt(now).SetAnchoredPosition({0.0f, 380.0f});
     panel->nowNode = &now->transform();
     RewardIcon* icon = CreateRewardIcon("Icon", t, 150.0f);
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
-    Label("NextTitle", t, "Still to claim / 待领取合计", {0.0f, 130.0f}, {900.0f, 70.0f}, 40);
+    Label("NextTitle", t, "Still to claim / 待领取合计", {0.0f, 190.0f}, {900.0f, 70.0f}, 40);
     GameObject* next = UiFactory::CreateObject("Next", t);
-    Rt(next).SetAnchoredPosition({0.0f, -40.0f});
+    Rt(next).SetAnchoredPosition({0.0f, 60.0f});
     panel->nextNode = &next->transform();
-    panel->getTipsTrans = &Label("GetTips", t, "Battle pass active / 通行证已激活", {0.0f, -420.0f}, {900.0f, 60.0f}, 34)->gameObject();
-    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -520.0f}, {360.0f, 110.0f});
+    panel->getTipsTrans = &Label("GetTips", t, "Battle pass active / 通行证已激活", {0.0f, -470.0f}, {900.0f, 60.0f}, 34)->gameObject();
+    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -570.0f}, {360.0f, 110.0f});
     OnClick(get, panel, [](BPRewardPanel& p) { p.OnGetBtn(); });
     panel->getBtn = get;
-    panel->closeBtn = &CloseBtn(t, panel, {450.0f, 550.0f})->gameObject();
+    panel->closeBtn = &CloseBtn(t, panel, {450.0f, 600.0f})->gameObject();
 }
 
 }  // namespace

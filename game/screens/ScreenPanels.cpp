@@ -247,12 +247,14 @@ void BuildPreview(GameObject& root) {
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 4;
     layout->childAlignment = engine::TextAnchor::UpperCenter;
-    engine::Image* entry = Box("Stage", &grid->transform(), {220.0f, 260.0f}, {}, kCell);
+    // The entry's first image is its picture, so the entry itself has none.
+    GameObject* entry = UiFactory::CreateObject("Stage", &grid->transform());
+    Rt(entry).SetSizeDelta({220.0f, 260.0f});
     engine::Image* pic = UiFactory::CreateImage("Picture", &entry->transform());
     pic->rectTransform().SetSizeDelta({180.0f, 180.0f});
     pic->rectTransform().SetAnchoredPosition({0.0f, 30.0f});
     Label("Level", &entry->transform(), "", {0.0f, -100.0f}, {200.0f, 50.0f}, 36);
-    panel->entryTemplate = &entry->gameObject();
+    panel->entryTemplate = entry;
     panel->unlockColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
     panel->currentColor = kGold;
     panel->lockColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
