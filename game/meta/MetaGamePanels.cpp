@@ -34,8 +34,6 @@ using namespace ScreenKit;
 
 namespace {
 
-engine::RectTransform& Rt(GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
-engine::RectTransform& Rt(engine::Component* c) { return static_cast<engine::RectTransform&>(c->transform()); }
 
 GameObject* Mark(const char* name, engine::Transform* parent, std::string text, Vector2 pos, Color color) {
     engine::Text* t = Label(name, parent, std::move(text), pos, {200.0f, 60.0f}, 36);

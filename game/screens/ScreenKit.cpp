@@ -85,6 +85,9 @@ engine::RectTransform& Root(engine::GameObject& root) {
     return *rt;
 }
 
+engine::RectTransform& Rt(engine::GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
+engine::RectTransform& Rt(engine::Component* c) { return static_cast<engine::RectTransform&>(c->transform()); }
+
 engine::Image* Box(const char* name, engine::Transform* parent, Vector2 size, Vector2 pos, engine::Color color) {
     engine::Image* box = UiFactory::CreateImage(name, parent, {}, color);
     box->rectTransform().SetSizeDelta(size);

@@ -35,7 +35,6 @@ using namespace ScreenKit;
 
 namespace {
 
-engine::RectTransform& Rt(GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
 
 void BuildGetPanel(GameObject& root) {
     Root(root);
