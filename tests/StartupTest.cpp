@@ -69,7 +69,8 @@ TEST_F(StartupTest, WithoutNetworkTimeTheRetryNoticeWaitsAndARetryBeginsPlay) {
     const auto script =
         game.Script("retry.txt", "at 7 tap Canvas/Layer_4/LoadingPanel/UILoadingPanel/NetNode/Retry\n");
     const auto shot = game.dataDir() / "notice.png";
-    GameResult r = game.Run({"--seconds", "10", "--time-url", server.BaseUrl(), "--script", script.string(),
+    // The retry's answer comes over real HTTP while the headless frames race on: give it time.
+    GameResult r = game.Run({"--seconds", "20", "--time-url", server.BaseUrl(), "--script", script.string(),
                              "--screenshot", shot.string(), "--screenshot-frame", "180"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(r.Has("HTTP status 503")) << r.output;

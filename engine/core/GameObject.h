@@ -87,6 +87,9 @@ private:
                                  std::vector<Ref<Component>>& copies);
     static GameObject* CloneWhole(const GameObject& src, Transform* parent, CloneMap* mapOut = nullptr);
     static std::unique_ptr<Component> CloneComponent(const Component& c);
+    // Handles of a copy made by the registry that name objects of the copied tree now name
+    // their copies; handles to objects outside the tree stay as they are.
+    static void RemapHandles(Component& copy, const CloneMap& map);
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& c) {
         return std::make_unique<T>(static_cast<const T&>(c));

@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/RefField.h"
 
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
@@ -40,16 +41,25 @@ void Object::DontDestroyOnLoad(Object* object) {
 std::unique_ptr<Component> GameObject::CloneComponent(const Component& c) {
     if (c.cloner_) return c.cloner_(c);
     // Components added by class name: a fresh one of the same class, fields copied by descriptor.
-    if (const TypeInfo* info = TypeRegistry::TypeOf(c); info && info->canCreate()) {
-        auto copy = TypeRegistry::Create<Component>(info->name());
-        if (copy)
-            for (const FieldInfo& f : info->fields())
-                TypeRegistry::SetField<Component>(*copy, f.name, TypeRegistry::GetField<Component>(c, f.name));
-        return copy;
-    }
+    // Components added by class name: a fresh one of the same class with every registered field
+    // of its class and its bases copied (owned objects cloned); handles into the copied tree are
+    // re-pointed once the whole tree exists (RemapHandles).
+    if (const TypeInfo* info = TypeRegistry::TypeOf(c); info && info->canCreate()) return TypeRegistry::Clone<Component>(c);
     Debug::LogWarning("Instantiate: component " + TypeRegistry::ClassName(c) + " on '" + c.name() +
                       "' cannot be copied and was left out");
     return nullptr;
+}
+
+void GameObject::RemapHandles(Component& copy, const CloneMap& map) {
+    auto [info, object] = TypeRegistry::Resolve(copy);
+    if (!info) return;
+    info->ForEachField(object, [&](const FieldInfo& f, void* owner) {
+        if (!f.remapHandle) return;
+        f.remapHandle(owner, [&](std::uint64_t& packed) {
+            auto it = map.map_.find(detail::UnpackId(packed));
+            if (it != map.map_.end()) packed = detail::PackId(it->second);
+        });
+    });
 }
 
 GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent, CloneMap& map,
@@ -92,6 +102,8 @@ GameObject* GameObject::CloneWhole(const GameObject& src, Transform* parent, Clo
     CloneMap& map = mapOut ? *mapOut : local;
     std::vector<Ref<Component>> copies;
     GameObject* go = CloneTree(src, parent, map, copies);
+    for (auto& ref : copies)
+        if (Component* c = ref.Get(); c && !c->cloner_) RemapHandles(*c, map);
     for (auto& ref : copies)
         if (Component* c = ref.Get()) {
             try {

@@ -24,6 +24,11 @@ private:
 
 namespace detail {
 
+inline std::uint64_t PackId(ObjectId id) { return (static_cast<std::uint64_t>(id.generation) << 32) | id.index; }
+inline ObjectId UnpackId(std::uint64_t packed) {
+    return ObjectId{static_cast<std::uint32_t>(packed), static_cast<std::uint32_t>(packed >> 32)};
+}
+
 // The object a reference text names in the tree being read; null (logged) when none.
 GameObject* ResolveObjectReference(std::string_view text);
 
@@ -61,6 +66,11 @@ struct FieldCodec<Ref<T>> {
     }
     static void Visit(Ref<T>& m, const ObjectVisitor& fn) {
         if (T* p = m.Get()) VisitObject(*p, fn);
+    }
+    static void RemapHandle(Ref<T>& m, const HandleRemap& fn) {
+        std::uint64_t packed = PackId(m.id());
+        fn(packed);
+        m = Ref<T>::FromId(UnpackId(packed));
     }
 };
 

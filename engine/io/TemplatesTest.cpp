@@ -131,6 +131,35 @@ TEST_F(TemplatesTest, GenericJsonTree) {
     EXPECT_TRUE(errors.empty());
 }
 
+// A copy of a built tree (a pool's prototype copied, say): components made by class name keep
+// every field, their base's too, and their references point into the copy, or stay on objects
+// outside the tree.
+TEST_F(TemplatesTest, CopiesOfABuiltTreeReferToTheirOwnPartsAndKeepBaseFields) {
+    class LongAimer : public Aimer {
+    public:
+        float reach = 0.0f;
+    };
+    TypeRegistry::Register<LongAimer, Aimer>("LongAimer").Field("reach", &LongAimer::reach);
+    std::ofstream(dir_.path() / "prefabs" / "LongTower.json") << R"({
+        "name": "LongTower",
+        "components": [{"type": "LongAimer", "fields": {"muzzle": "Gun/Muzzle", "legs": "Base", "reach": 7}}],
+        "children": [{"name": "Gun", "children": [{"name": "Muzzle"}]},
+                     {"name": "Base", "components": [{"type": "Mover"}]}]})";
+    GameObject* proto = Templates::Instantiate("prefabs/LongTower");
+    ASSERT_NE(proto, nullptr);
+    GameObject* outside = GameObject::Create("Outside");
+    proto->GetComponent<LongAimer>()->target = outside;
+    GameObject* copy = Object::Instantiate(*proto);
+    ASSERT_NE(copy, nullptr);
+    auto* a = copy->GetComponent<LongAimer>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->reach, 7.0f);
+    EXPECT_EQ(a->muzzle.Get(), copy->transform().Find("Gun/Muzzle"));
+    EXPECT_EQ(a->legs.Get(), copy->transform().Find("Base")->gameObject().GetComponent<Mover>());
+    EXPECT_EQ(a->target.Get(), outside);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(TemplatesTest, ReferencesNameObjectsOfTheSameTemplateByPathOrName) {
     GameObject* tower = Templates::Instantiate("prefabs/Tower");
     ASSERT_NE(tower, nullptr);

@@ -59,6 +59,8 @@ enum class FieldKind {
 using ObjectVisitor = std::function<void(void* object, const TypeInfo& type)>;
 // Gives the replacement of a referenced object (of class `type`), or null to keep it.
 using ReferenceRemap = std::function<std::shared_ptr<void>(void* object, const TypeInfo& type)>;
+// Re-points an engine object handle, given as its packed id (generation << 32 | slot).
+using HandleRemap = std::function<void(std::uint64_t& packedId)>;
 
 struct FieldInfo {
     std::string name;
@@ -78,6 +80,8 @@ struct FieldInfo {
     std::function<void(void* object, const ObjectVisitor&)> visit;
     // Re-points the references the field holds (shared_ptr fields).
     std::function<void(void* object, const ReferenceRemap&)> remap;
+    // Re-points the engine object handle the field holds (Ref fields).
+    std::function<void(void* object, const HandleRemap&)> remapHandle;
 };
 
 // A registered accessor pair or argument-less method, for listings and calls by name.
@@ -481,6 +485,7 @@ struct FieldCodecFor : CodecFor<M> {
     }
     static constexpr bool holdsObjects = requires(M& m, const ObjectVisitor& fn) { Base::Visit(m, fn); };
     static constexpr bool holdsReferences = requires(M& m, const ReferenceRemap& fn) { Base::Remap(m, fn); };
+    static constexpr bool holdsHandle = requires(M& m, const HandleRemap& fn) { Base::RemapHandle(m, fn); };
     static std::type_index ObjectType() {
         if constexpr (requires { typename M::element_type; })
             return std::type_index(typeid(typename M::element_type));
@@ -555,6 +560,10 @@ TypeInfo& TypeInfo::AddField(std::string name, M T::*member, bool isPrivate) {
     }
     if constexpr (Codec::holdsReferences)
         f.remap = [member](void* obj, const ReferenceRemap& fn) { Codec::Remap(static_cast<T*>(obj)->*member, fn); };
+    if constexpr (Codec::holdsHandle)
+        f.remapHandle = [member](void* obj, const HandleRemap& fn) {
+            Codec::RemapHandle(static_cast<T*>(obj)->*member, fn);
+        };
     for (auto& existing : fields_)
         if (existing.name == f.name) {
             existing = std::move(f);

@@ -30,13 +30,12 @@ public:
     // Points the save hub's clocks at the game time (network) and the device clock.
     static void UseGameClock(PlayerData& data);
 
-    // The analytics of the platform layer report the daily login here (login-day count).
-    static inline std::function<void(int)> loginReporter;
-
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Closing the window (or the end of a headless run) keeps what was played since the last autosave.
+    void OnApplicationQuit() override { SaveAllData(); }
 
 private:
     engine::Routine AutoSave();

@@ -1,0 +1,147 @@
+#include "skills/SkillTemplates.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "EngineTest.h"
+#include "data/ConfigTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Templates.h"
+#include "skills/SkillActions.h"
+#include "skills/SkillTestSupport.h"
+
+namespace {
+
+using nlohmann::json;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class SkillTemplatesTest : public mktest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        skilltest::RegisterTestActions();
+        // The shipped templates (another test may have pointed the root elsewhere).
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        datatest::ErrorCapture::Get().Clear();
+    }
+    Skill::Skill* Build(const json& doc, std::vector<std::string>& errs) {
+        return Skill::SkillTemplates::Build(*engine::GameObject::Create("t"), doc, "skills/bad.json", &errs);
+    }
+};
+
+TEST_F(SkillTemplatesTest, ReadsEveryPartOfATemplate) {
+    json doc = json::parse(R"({
+        "class": "MainSkill", "finishDestory": false, "isAtkZero": true, "battlefieldSelect": "HorizontalWithRandom",
+        "activeEvent": [{"time": 0.25, "ations": [{"type": "Tests.Probe", "tag": "a", "finishOnUpdate": true}]}],
+        "animaEvent": [{"aniName": null, "eventName": "finish", "canRepeat": true,
+                        "ations": [{"type": "Probe", "tag": "b"}, {"type": "Tests.CreateSub", "subSkill": "Skills/sample_bolt"}]},
+                       {"ations": []}]
+    })");
+    std::vector<std::string> errs;
+    auto* main = dynamic_cast<Skill::MainSkill*>(Build(doc, errs));
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(errs.empty()) << errs.front();
+    EXPECT_FALSE(main->enabled()) << "steps only once used";
+    EXPECT_FALSE(main->finishDestory);
+    EXPECT_TRUE(main->isAtkZero);
+    EXPECT_EQ(main->battlefieldSelect, Skill::MainSkill::BattlefieldSelect::HorizontalWithRandom);
+    ASSERT_EQ(main->activeEvent.size(), 1u);
+    EXPECT_EQ(main->activeEvent[0].time, 0.25f);
+    auto& probe = dynamic_cast<skilltest::Probe&>(*main->activeEvent[0].ations.at(0));
+    EXPECT_EQ(probe.tag, "a");
+    EXPECT_TRUE(probe.finishOnUpdate);
+    ASSERT_EQ(main->animaEvent.size(), 2u);
+    EXPECT_EQ(main->animaEvent[0].aniName, "") << "null is the empty name";
+    EXPECT_EQ(main->animaEvent[0].eventName, "finish");
+    EXPECT_TRUE(main->animaEvent[0].canRepeat);
+    ASSERT_EQ(main->animaEvent[0].ations.size(), 2u);
+    EXPECT_EQ(dynamic_cast<skilltest::CreateSub&>(*main->animaEvent[0].ations[1]).subSkill.path, "Skills/sample_bolt");
+    EXPECT_EQ(main->animaEvent[1].aniName, "attack") << "defaults stay";
+    EXPECT_EQ(main->animaEvent[1].eventName, "effects");
+
+    std::vector<std::string> plainErrs;
+    Skill::Skill* plain = Build(json::object(), plainErrs);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<Skill::MainSkill*>(plain), nullptr);
+    EXPECT_TRUE(plain->finishDestory) << "a sub-skill goes back to its pool by default";
+}
+
+TEST_F(SkillTemplatesTest, FaultsNameTheFileAndTheFieldAndKeepWhatIsSound) {
+    struct Case {
+        const char* doc;
+        const char* error;
+    } cases[] = {
+        {R"({"class": "Spell"})", "skills/bad.json: class: must be \"Skill\" or \"MainSkill\""},
+        {R"({"speed": 3})", "skills/bad.json: speed: unknown field"},
+        {R"({"isAtkZero": true})", "skills/bad.json: isAtkZero: only a MainSkill has this field"},
+        {R"({"class": "MainSkill", "finishDestory": true})", "finishDestory: a castable skill keeps finishDestory false"},
+        {R"({"class": "MainSkill", "battlefieldSelect": "Diagonal"})", "battlefieldSelect: must be AttackedNode"},
+        {R"({"finishDestory": 1})", "finishDestory: must be true or false"},
+        {R"({"activeEvent": {"time": 1}})", "activeEvent: must be a list of events"},
+        {R"({"activeEvent": [3]})", "activeEvent[0]: an event must be an object"},
+        {R"({"activeEvent": [{"time": "soon"}]})", "activeEvent[0].time: must be a number"},
+        {R"({"animaEvent": [{"aniName": "a", "when": 1}]})", "animaEvent[0].when: unknown event field"},
+        {R"({"animaEvent": [{"aniName": 4}]})", "animaEvent[0].aniName: must be a text"},
+        {R"({"activeEvent": [{"ations": {}}]})", "activeEvent[0].ations: must be a list of actions"},
+        {R"({"activeEvent": [{"ations": [{"tag": "x"}]}]})", "activeEvent[0].ations[0]: an action needs its class name"},
+        {R"({"activeEvent": [{"ations": [{"type": "Nope"}]}]})", "activeEvent[0].ations[0]: unknown action class 'Nope'"},
+        {R"({"activeEvent": [{"ations": [{"type": "Skill.ActiveEvent"}]}]})", "is no action class"},
+        {R"({"activeEvent": [{"ations": [{"type": "Tests.Probe", "tagg": "x"}]}]})",
+         "activeEvent[0].ations[0].tagg: 'Tests.Probe' has no such field"},
+        {R"({"activeEvent": [{"ations": [{"type": "Tests.Probe", "tag": 5}]}]})",
+         "activeEvent[0].ations[0].tag: value does not fit"},
+        {R"({"animaEvent": [{"ations": [{"type": "Tests.CreateSub", "subSkill": "Skills/missing"}]}]})",
+         "animaEvent[0].ations[0].subSkill: no template at 'Skills/missing'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> errs;
+        EXPECT_NE(Build(json::parse(c.doc), errs), nullptr) << c.doc;
+        EXPECT_THAT(errs, Contains(HasSubstr(c.error))) << c.doc;
+    }
+    EXPECT_THAT(datatest::ErrorCapture::Get().Lines(), Contains(HasSubstr("skills/bad.json: speed: unknown field")))
+        << "faults reach the game log";
+
+    std::vector<std::string> errs;
+    EXPECT_EQ(Build(json::array(), errs), nullptr);
+    EXPECT_THAT(errs, Contains(HasSubstr("skills/bad.json: a skill template must be a JSON object")));
+
+    errs.clear();
+    Skill::Skill* partial = Build(json::parse(R"({"activeEvent": [{"time": 1, "ations": [
+        {"type": "Nope"}, {"type": "Tests.Probe", "tag": "kept", "bogus": 1}]}]})"),
+                                  errs);
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(errs.size(), 2u);
+    ASSERT_EQ(partial->activeEvent.at(0).ations.size(), 1u);
+    EXPECT_EQ(dynamic_cast<skilltest::Probe&>(*partial->activeEvent[0].ations[0]).tag, "kept");
+}
+
+TEST_F(SkillTemplatesTest, EveryShippedTemplateLoadsCleanly) {
+    Skill::SkillActions::Register();  // the game's actions beside the test ones
+    std::filesystem::path folder = engine::Resources::root() / "skills";
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    int loaded = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        std::string path = "skills/" + file.path().stem().string();
+        datatest::ErrorCapture::Get().Clear();
+        engine::GameObject* go = engine::Templates::Instantiate(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* skill = go->GetComponent<Skill::Skill>();
+        ASSERT_NE(skill, nullptr) << path;
+        EXPECT_TRUE(datatest::ErrorCapture::Get().Lines().empty())
+            << path << ": " << datatest::ErrorCapture::Get().Lines().front();
+        if (dynamic_cast<Skill::MainSkill*>(skill)) {
+            EXPECT_FALSE(skill->finishDestory) << path;
+        }
+        ++loaded;
+    }
+    EXPECT_GE(loaded, 2);
+}
+
+}  // namespace
