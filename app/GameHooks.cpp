@@ -8,6 +8,8 @@
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
 #include "meta/MetaGame.h"
+#include "meta/MetaGamePanels.h"
+#include "screens/ScreenPanels.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
 
@@ -44,6 +46,8 @@ void RegisterGame(const Options& options) {
     MetaGame::Install(options.headless);
     SpineTrack::Register();  // cut-scene tracks of skeleton animations
     ::StartScene::Register();
+    ScreenPanels::Register();
+    MetaGamePanels::Register();
 }
 
 std::string StartScene() { return ::StartScene::kName; }
