@@ -32,6 +32,7 @@ std::string ClockAnswer() {
 
 void RegisterGame(const Options& options) {
     // The time service from the command line wins over the one the first scene sets.
+    GameTime::SetBlockingQueries(options.headless);
     if (!options.timeUrl.empty()) {
         GameTime::SetBaseUrlOverride(options.timeUrl);
     } else if (options.headless) {
