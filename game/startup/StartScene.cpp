@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleScenes.h"
 #include "battle/GameWorld.h"
 #include "data/ExcelLocalizationLoader.h"
 #include "data/GameOtherConfig.h"
@@ -122,6 +123,8 @@ void Register() {
     LoadingPanel::Register();
     DezureduzE::ScriptCommands::Install();
     engine::SceneManager::Register(kName, &Build);
+    BattleScenes::Register();
+    Main::castleInjury = &BattleScenes::InjureActiveCastle;
 }
 
 }  // namespace StartScene
