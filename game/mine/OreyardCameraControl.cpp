@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "mine/LineManager.h"
 #include "player/PlayerData.h"
 
@@ -19,8 +25,91 @@ void OreyardCameraControl::Init(MainScene* scene, engine::Camera* camera, engine
         length = engine::Vector3::Distance(top, bottom);
         const int h = engine::Screen::height();
         ratio = h > 0 ? length / static_cast<float>(h) : 0.0f;
+        MakeDragSurface();
     }
     dragging = false;
+}
+
+namespace {
+
+// Hands the drags on the mine's view to its camera control.
+class MineDragSurface : public engine::Behaviour,
+                        public engine::IBeginDragHandler,
+                        public engine::IDragHandler,
+                        public engine::IEndDragHandler {
+public:
+    MineDragSurface() = default;
+    MineDragSurface(const MineDragSurface&) = default;
+    engine::Ref<OreyardCameraControl> control;
+    void OnBeginDrag(engine::PointerEventData& e) override {
+        if (OreyardCameraControl* c = control.Get()) c->OnBeginDrag(e);
+    }
+    void OnDrag(engine::PointerEventData& e) override {
+        if (OreyardCameraControl* c = control.Get()) c->OnDrag(e);
+    }
+    void OnEndDrag(engine::PointerEventData& e) override {
+        if (OreyardCameraControl* c = control.Get()) c->OnEndDrag(e);
+    }
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override { control = map.Map(control); }
+};
+
+}  // namespace
+
+void OreyardCameraControl::MakeDragSurface() {
+    engine::Camera* cam = oreYardCam.Get();
+    if (!cam || dragSurface) return;
+    // 100 canvas units per world unit, in front of the camera where the lines lie.
+    const float width = length * cam->aspect();
+    engine::GameObject* go = engine::UiFactory::CreateObject("MineDragSurface", &cam->transform());
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(engine::Ref<engine::Component>(cam));
+    canvas->SetSortingOrder(-10);
+    go->AddComponent<engine::GraphicRaycaster>();
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    rt->SetSizeDelta({width * 100.0f, length * 100.0f});
+    rt->SetLocalPosition({0.0f, 0.0f, 10.0f});
+    rt->SetLocalScale({0.01f, 0.01f, 1.0f});
+    engine::Image* img = engine::UiFactory::CreateImage("Touch", &go->transform(), {}, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    img->rectTransform().Stretch();
+    go->AddComponent<MineDragSurface>()->control = this;
+    dragSurface = go;
+}
+
+void OreyardCameraControl::OnBeginDrag(engine::PointerEventData&) { dragging = true; }
+
+void OreyardCameraControl::OnDrag(engine::PointerEventData& e) {
+    const float dis = e.delta.y * ratio * speed;
+    disDelta = dis;
+    MoveCamera(dis);
+    destY = CameraY();
+}
+
+void OreyardCameraControl::OnEndDrag(engine::PointerEventData&) { dragging = false; }
+
+void OreyardCameraControl::LateUpdate() {
+    if (!oreYardCam) return;
+    const float dt = engine::Time::deltaTime();
+    float y = CameraY();
+    if (!dragging && inertia && std::fabs(velocity) > 1e-6f) {
+        float v = velocity * std::pow(decelerationRate, dt);
+        if (std::fabs(v) < 1.0f) v = 0.0f;
+        velocity = v;
+        MoveCamera(dt * v);
+        y = CameraY();
+        destY = y;
+    }
+    if (std::fabs(y - destY) > 0.01f) {
+        const float t = std::clamp(rollDamping * dt, 0.0f, 1.0f);
+        SetCameraY(Clamp(y + (destY - y) * t));
+        CheckButton();
+    }
+    if (dragging && inertia && dt > 0.0f) {
+        const float t = std::clamp(dt * 10.0f, 0.0f, 1.0f);
+        velocity = disDelta + (disDelta / dt - disDelta) * t;
+    }
 }
 
 void OreyardCameraControl::Setting(engine::Vector3 boundary) {

@@ -21,6 +21,7 @@
 #include "framework/time/Timer.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
+#include "screens/ScreenPanels.h"
 #include "skills/MagicProperty.h"
 #include "skills/SoundManager.h"
 #include "startup/GlobalCenter.h"
@@ -96,6 +97,7 @@ void Build(engine::Scene scene) {
 void Register() {
     FrameworkPanels::Register();
     LoadingPanel::Register();
+    ScreenPanels::Register();
     DezureduzE::ScriptCommands::Install();
     engine::SceneManager::Register(kName, &Build);
 }
