@@ -35,14 +35,20 @@ void DoublePanel::OnCloned(const engine::CloneMap& map) {
     m_diamondBtn = map.Map(m_diamondBtn);
 }
 
-BuffControl* DoublePanel::CastleBuffs() {
+BaseObject* DoublePanel::Castle() {
+    if (castleSource) return castleSource();
     MainScene* scene = MainScene::Active();
-    Battlefield* castle = scene ? scene->battlefield() : nullptr;
-    return castle ? castle->buffControl() : nullptr;
+    return scene ? scene->battlefield() : nullptr;
+}
+
+int DoublePanel::MinutesPerUse() const {
+    const DezureduzE::BuffConfig* cfg = GameDataHelp::Instance().GetBuffConfig(buffID);
+    return cfg ? static_cast<int>(std::lround(cfg->duration() / 60.0f)) : 0;
 }
 
 BaseBuff* DoublePanel::FindBuff() const {
-    BuffControl* buffs = CastleBuffs();
+    BaseObject* castle = Castle();
+    BuffControl* buffs = castle ? castle->buffControl() : nullptr;
     if (!buffs) return nullptr;
     const int group = BaseBuff::GetBuffGroupID(buffID);
     BaseBuff* found = nullptr;
@@ -74,9 +80,7 @@ void DoublePanel::OnShow(const std::any& arg) {
 void DoublePanel::Refresh() {
     m_lastTime = -1;
     // Each use adds the buff's own duration from the table.
-    const DezureduzE::BuffConfig* cfg = GameDataHelp::Instance().GetBuffConfig(buffID);
-    const int minutes = cfg ? static_cast<int>(std::lround(cfg->duration() / 60.0f)) : 0;
-    SetText(m_adTimesInfo, TextFormat::Format(MetaText(138), m_times, m_times * minutes));
+    SetText(m_adTimesInfo, TextFormat::Format(MetaText(138), m_times, m_times * MinutesPerUse()));
     m_hasBuf = FindBuff() != nullptr;
     if (!m_hasBuf) {
         SetText(m_remainInfo, "00:00");
@@ -98,8 +102,7 @@ void DoublePanel::OnAdUpgradeBtn(bool watched) {
     } else if (!watched) {
         return;
     }
-    MainScene* scene = MainScene::Active();
-    Battlefield* castle = scene ? scene->battlefield() : nullptr;
+    BaseObject* castle = Castle();
     if (BuffControl* buffs = castle ? castle->buffControl() : nullptr)
         buffs->AddBuff(buffID, castle, nullptr, castle->transform().position());
     ++m_times;

@@ -2,6 +2,7 @@
 // The production boost offer of the home screen: adds the boost buff to the castle for each
 // watched advert (the first use is free), counts the day's uses and, after three uses, offers
 // diamonds once a day. Shows the time the castle's boost has left.
+#include <functional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 class ADButton;
 class AdPlus;
 class BaseBuff;
+class BaseObject;
 class BuffControl;
 
 class DoublePanel : public BaseUI {
@@ -37,6 +39,11 @@ public:
     void OnFree();
     int Times() const { return m_times; }
     int LastTime() const { return m_lastTime; }
+    // Minutes one use adds: the duration of the buff in the table.
+    int MinutesPerUse() const;
+    // The castle of the active main scene, unless a source is set (tests).
+    static inline std::function<BaseObject*()> castleSource;
+    static BaseObject* Castle();
     // The castle's boost of this panel's kind, if any (looked up by the buff's group, which is
     // how adding merges it).
     BaseBuff* FindBuff() const;
@@ -49,7 +56,6 @@ protected:
 
 private:
     bool FreeSpent() const;
-    static BuffControl* CastleBuffs();
 
     int m_times = 0;
     int m_lastTime = -1;
