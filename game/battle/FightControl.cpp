@@ -102,6 +102,8 @@ void FightControl::CreateGroupMonster(int groupID) {
     const DezureduzE::MonsterCreateCfg* group = GameDataHelp::Instance().GetCreateConfig(groupID);
     if (!group) return;
     const GridData& formation = GameOtherConfig::Instance().GetFormation(group->formationID());
+    Log::Info("出怪: 关卡 " + std::to_string(currentCheckpoint) + " 第 " + std::to_string(CurrentGourp()) + " 波, 组 " +
+              std::to_string(groupID) + ", 阵型 " + std::to_string(group->formationID()));
     const auto& ids = group->monsterIds();
     const auto& nums = group->monsterNums();
     const std::size_t entries = std::min(ids.size(), nums.size());
@@ -157,9 +159,10 @@ void FightControl::OnPassCheckpoint() {
     cfg = GameDataHelp::Instance().GetCheckpointConfig(currentCheckpoint);
     nextMonsterGroup = 1;
     monsterCreateTime = Now() + GroupInterval(0);
-    Log::Info("通过关卡, 当前关卡 " + std::to_string(currentCheckpoint));
     MsgCenter::Instance().SendMsg(MsgType::TaskEvent, {std::any(TaskType::PassLevel)});
     MsgCenter::Instance().SendMsg(MsgType::PassLevel);
+    Log::Info("通过关卡 " + std::to_string(currentCheckpoint - 1) + ", PassLevel 已发送, 当前关卡 " +
+              std::to_string(currentCheckpoint));
 }
 
 void FightControl::Append(Creature* c, signed char kind) {
@@ -208,10 +211,15 @@ void FightControl::Freeze() {
 
 void FightControl::MonsterWin() {
     monsterCreate = false;
+    int winners = 0;
     for (std::size_t i = 0; i < creatures.size(); ++i) {
         auto* m = dynamic_cast<Monster*>(creatures[i].Get());
-        if (m && !m->IsDead() && m->state == Creature::State::Alive) m->Win();
+        if (m && !m->IsDead() && m->state == Creature::State::Alive) {
+            m->Win();
+            ++winners;
+        }
     }
+    Log::Info("怪物获胜, " + std::to_string(winners) + " 个怪物返回");
 }
 
 CastleHero* FightControl::CreateHero(int id, engine::Vector3 pos, HeroType isFixed) {

@@ -287,7 +287,10 @@ void MainScene::Revive(bool ad) {
     if (ad) {
         heroes.ResetHeroUseList();
     } else {
-        pd.AddGold(-0.5 * pd.GetGold2());
+        const double gold = pd.GetGold2();
+        pd.AddGold(-0.5 * gold);
+        Log::Info("免费复活: 金币 " + std::to_string(static_cast<long long>(gold)) + " -> " +
+                  std::to_string(static_cast<long long>(pd.GetGold2())));
         pd.SetCheckpoint(std::max(1, pd.GetCheckpoint() - 20));
         pd.SetChallengeBossLevel(std::max(1, pd.GetChallengeBossLevel() - 3));
         LineManager* mine = m_lineManager.Get();
@@ -311,7 +314,14 @@ void MainScene::Revive(bool ad) {
 }
 
 void MainScene::OnApplicationPause(bool paused) {
-    if (!paused) return;
+    if (paused) SaveScene();
+}
+
+// A desktop window closing is the phone's trip to the background: the same save.
+void MainScene::OnApplicationQuit() { SaveScene(); }
+
+void MainScene::SaveScene() {
+    if (!PlayerData::HasInstance()) return;  // the save is gone already (shut down)
     HeroDataManager::Instance().SaveHero();
     if (LineManager* mine = m_lineManager.Get()) mine->FetterLinesSave();
     Battlefield* b = m_battlefield.Get();

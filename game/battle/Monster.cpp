@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/BattleScenes.h"
 #include "battle/CreatureManager.h"
 #include "battle/CreatureStates.h"
 #include "battle/FightControl.h"
@@ -143,6 +144,7 @@ Monster* CreateMonster(GameScene* scene, int monsterId, int exp, int atk, int ma
         Log::Error("怪物配置不存在: " + std::to_string(monsterId));
         return nullptr;
     }
+    BattleScenes::EnsureFighterModel(cfg->res(), cfg->type() == 1);
     CreatureManager& cm = CreatureManager::Instance();
     Monster* m = cfg->type() == 1 ? static_cast<Monster*>(cm.Spawn<Boss>(scene, cfg->res(), position))
                                   : cm.Spawn<Monster>(scene, cfg->res(), position);
