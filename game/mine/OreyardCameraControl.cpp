@@ -18,16 +18,44 @@ void OreyardCameraControl::Init(MainScene* scene, engine::Camera* camera, engine
     mainScene = scene;
     oreYardCam = camera;
     mainCam = mainCamera ? mainCamera : engine::Camera::main();
-    Setting(boundary);
-    if (camera) {
-        const engine::Vector3 top = camera->ViewportToWorldPoint({0.0f, 1.0f, 0.0f});
-        const engine::Vector3 bottom = camera->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
-        length = engine::Vector3::Distance(top, bottom);
-        const int h = engine::Screen::height();
-        ratio = h > 0 ? length / static_cast<float>(h) : 0.0f;
-        MakeDragSurface();
-    }
+    boundary_ = boundary;
+    Measure();
+    if (camera) MakeDragSurface();
     dragging = false;
+}
+
+void OreyardCameraControl::Measure() {
+    Setting(boundary_);
+    engine::Camera* camera = oreYardCam.Get();
+    if (!camera) return;
+    const engine::Vector3 top = camera->ViewportToWorldPoint({0.0f, 1.0f, 0.0f});
+    const engine::Vector3 bottom = camera->ViewportToWorldPoint({0.0f, 0.0f, 0.0f});
+    length = engine::Vector3::Distance(top, bottom);
+    const int h = engine::Screen::height();
+    ratio = h > 0 ? length / static_cast<float>(h) : 0.0f;
+    if (engine::Camera* main = mainCam.Get()) {
+        measuredMain_ = main->transform().position();
+        measuredSize_ = main->orthographicSize();
+    }
+    if (engine::GameObject* surface = dragSurface.Get())
+        if (auto* rt = surface->GetComponent<engine::RectTransform>())
+            rt->SetSizeDelta({length * camera->aspect() * 100.0f, length * 100.0f});
+}
+
+void OreyardCameraControl::FollowMainView() {
+    // The main scene places the main camera after the mine was set up (and moves it when it
+    // shows): the boundary then stands elsewhere on the screen. Measure again and keep the
+    // camera where it was in the range.
+    engine::Camera* main = mainCam.Get();
+    if (!main || !oreYardCam) return;
+    if (main->transform().position() == measuredMain_ && main->orthographicSize() == measuredSize_) return;
+    const float fromTop = CameraY() - b;
+    Measure();
+    if (!hasRange_) return;
+    SetRange(begin_, end_);
+    SetCameraY(Clamp(b + fromTop));
+    destY = CameraY();
+    CheckButton();
 }
 
 namespace {
@@ -91,6 +119,7 @@ void OreyardCameraControl::OnEndDrag(engine::PointerEventData&) { dragging = fal
 
 void OreyardCameraControl::LateUpdate() {
     if (!oreYardCam) return;
+    FollowMainView();
     const float dt = engine::Time::deltaTime();
     float y = CameraY();
     if (!dragging && inertia && std::fabs(velocity) > 1e-6f) {
@@ -127,6 +156,9 @@ void OreyardCameraControl::Setting(engine::Vector3 boundary) {
 }
 
 void OreyardCameraControl::SetRange(float begin, float end) {
+    begin_ = begin;
+    end_ = end;
+    hasRange_ = true;
     const float d = end - begin;
     sign = d < 0.0f ? -1.0f : 1.0f;
     b = begin + sign * length * 0.5f;

@@ -66,6 +66,8 @@ private:
     float UnlockBottom() const;
     void SetCameraY(float y);
     void MakeDragSurface();
+    void Measure();
+    void FollowMainView();
 
     bool isUp_ = false, isDown_ = false;
     MainScene* mainScene = nullptr;  // owns this component
@@ -79,4 +81,9 @@ private:
     float disDelta = 0.0f;
     float velocity = 0.0f;
     engine::Ref<engine::GameObject> dragSurface;
+    engine::Vector3 boundary_;
+    engine::Vector3 measuredMain_;
+    float measuredSize_ = 0.0f;
+    float begin_ = 0.0f, end_ = 0.0f;
+    bool hasRange_ = false;
 };

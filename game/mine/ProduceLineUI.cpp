@@ -1,5 +1,6 @@
 #include "mine/ProduceLineUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/MainScene.h"
@@ -85,6 +86,8 @@ void ProduceLineUI::OnCloned(const engine::CloneMap& map) {
     for (auto& t : unlockADPlusTips) t = map.Map(t);
     for (auto* r : {&unlockGoldBtn, &unlockDiamondBtn, &upgradeGoldBtn, &upgradeDiamondBtn}) *r = map.Map(*r);
     rootCanvas = map.Map(rootCanvas);
+    reviveBtn = map.Map(reviveBtn);
+    unlockAdBtn = map.Map(unlockAdBtn);
     upgradeAdBtn = map.Map(upgradeAdBtn);
     upgradeAdPlus = map.Map(upgradeAdPlus);
     graphicRaycaster = map.Map(graphicRaycaster);
@@ -101,8 +104,52 @@ void ProduceLineUI::Init(ProduceLine* l, int id) {
     if (canvas) graphicRaycaster = canvas->gameObject().GetComponent<engine::GraphicRaycaster>();
     if (engine::Button* gold = unlockGoldBtn.Get())
         if (engine::Transform* fx = gold->transform().Find("Effect")) unlockGoldBtnEffect = &fx->gameObject();
+    Wire();
     ForbidClick(true);
     Hide(true);
+}
+
+void ProduceLineUI::Wire() {
+    // Lines are copies of a built template: bind the buttons to this copy, not the template.
+    auto bind = [this](const engine::Ref<engine::Button>& b, void (ProduceLineUI::*f)()) {
+        if (engine::Button* x = b.Get()) {
+            x->onClick.Clear();
+            ScreenWidgets::OnClick(x, this, f);
+        }
+    };
+    bind(unlockGoldBtn, &ProduceLineUI::OnGoldUnlockBtn);
+    bind(unlockDiamondBtn, &ProduceLineUI::OnDiamondUnlockBtn);
+    bind(reviveBtn, &ProduceLineUI::OnReviveBtn);
+    bind(upgradeGoldBtn, &ProduceLineUI::OnGoldUpgradeBtn);
+    bind(upgradeDiamondBtn, &ProduceLineUI::OnDiamondUpgradeBtn);
+    auto bindNoAd = [](AdPlus* plus) {
+        if (!plus) return;
+        engine::GameObject* n = plus->noAdTrans.Get();
+        if (engine::Button* b = n ? n->GetComponent<engine::Button>() : nullptr) {
+            b->onClick.Clear();
+            ScreenWidgets::OnClick(b, plus, &AdPlus::OnNoAd);
+        }
+    };
+    bindNoAd(upgradeAdPlus.Get());
+    bindNoAd(unlockADPlus ? unlockADPlus.Get()->GetComponent<AdPlus>() : nullptr);
+    engine::Ref<ProduceLineUI> self(this);
+    if (ADButton* ad = upgradeAdBtn.Get())
+        ad->onPlayed = [self](bool watched) {
+            Analytics::MineLineUpADClick();
+            if (!watched) {
+                Analytics::MineLineUpADFail();
+                return;
+            }
+            if (ProduceLineUI* p = self.Get()) p->OnAdUpgradeBtn();
+        };
+    if (ADButton* ad = unlockAdBtn.Get())
+        ad->onPlayed = [self](bool watched) {
+            if (!watched) {
+                Analytics::MineLineADFaile();
+                return;
+            }
+            if (ProduceLineUI* p = self.Get()) p->OnAdUnlockBtn();
+        };
 }
 
 void ProduceLineUI::ForbidClick(bool forbid) {
@@ -406,6 +453,8 @@ using engine::Color;
 using engine::UiFactory;
 using engine::Vector2;
 
+constexpr float kViewWidth = 8.8f;
+
 // Tells the panel when the gold upgrade button is pressed and released.
 class PressRelay : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
@@ -424,7 +473,6 @@ protected:
 };
 
 using ScreenWidgets::Label;
-using ScreenWidgets::OnClick;
 
 // A node the size of the line's panel, or of its own.
 engine::GameObject* Node(const char* name, engine::Transform* parent, Vector2 pos = {}, Vector2 size = {1080.0f, 300.0f}) {
@@ -458,16 +506,17 @@ AdPlus* AdvertGroup(const char* name, engine::Transform* parent, Vector2 pos, co
 }  // namespace
 
 ProduceLineUI* ProduceLineUI::Build(engine::GameObject& lineObject, engine::Vector2 lineSize, int lineID) {
-    // 100 canvas units per world unit: the panel covers the line's strip.
     engine::GameObject* canvasObject = UiFactory::CreateObject("LineUI", &lineObject.transform());
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvasObject->AddComponent<engine::GraphicRaycaster>();
     canvas->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->SetSortingOrder(40);
     auto* crt = canvas->GetComponent<engine::RectTransform>();
-    crt->SetSizeDelta({lineSize.x * 100.0f, lineSize.y * 100.0f});
+    // Laid out on 1080 x 300 units; kept inside the narrowest mine view (9 world units across).
+    const float scale = std::min(lineSize.x, kViewWidth) / 1080.0f;
+    crt->SetSizeDelta({1080.0f, lineSize.y / scale});
     crt->SetLocalPosition({0.0f, 0.0f, -0.5f});
-    crt->SetLocalScale({0.01f, 0.01f, 1.0f});
+    crt->SetLocalScale({scale, scale, 1.0f});
     engine::Transform* root = &canvas->transform();
     auto* ui = lineObject.AddComponent<ProduceLineUI>();
     ui->rootCanvas = canvas;
@@ -511,14 +560,6 @@ ProduceLineUI* ProduceLineUI::Build(engine::GameObject& lineObject, engine::Vect
     ui->upgradeAdPlus = AdvertGroup("upgradeAdPlus", ut, {130.0f, -75.0f}, "video_LineUpgrade", 2300, ad, adTip);
     ui->upgradeAdBtn = ad;
     adTip->SetText(MetaText(2303));
-    ad->onPlayed = [self = engine::Ref<ProduceLineUI>(ui)](bool watched) {
-        Analytics::MineLineUpADClick();
-        if (!watched) {
-            Analytics::MineLineUpADFail();
-            return;
-        }
-        if (ProduceLineUI* p = self.Get()) p->OnAdUpgradeBtn();
-    };
     engine::Image* gate = UiFactory::CreateImage("upgradeLineUnlock", ut, {}, Color(0.1f, 0.1f, 0.1f, 0.6f));
     gate->SetRaycastTarget(false);
     gate->rectTransform().SetSizeDelta({330.0f, 110.0f});
@@ -529,8 +570,6 @@ ProduceLineUI* ProduceLineUI::Build(engine::GameObject& lineObject, engine::Vect
     lockImg->SetRaycastTarget(false);
     lockImg->rectTransform().SetSizeDelta({60.0f, 60.0f});
     ui->upgradeLinelock = lock;
-    OnClick(ui->upgradeGoldBtn.Get(), ui, &ProduceLineUI::OnGoldUpgradeBtn);
-    OnClick(ui->upgradeDiamondBtn.Get(), ui, &ProduceLineUI::OnDiamondUpgradeBtn);
 
     // Unlock view.
     engine::GameObject* unlock = Node("unlockNode", root);
@@ -555,15 +594,7 @@ ProduceLineUI* ProduceLineUI::Build(engine::GameObject& lineObject, engine::Vect
     ui->unlockADPlus = &unlockPlus->gameObject();
     ui->unlockADTip = adTip;
     ui->unlockADPlusTips = {engine::Ref<engine::Text>(adTip)};
-    unlockAd->onPlayed = [self = engine::Ref<ProduceLineUI>(ui)](bool watched) {
-        if (!watched) {
-            Analytics::MineLineADFaile();
-            return;
-        }
-        if (ProduceLineUI* p = self.Get()) p->OnAdUnlockBtn();
-    };
-    OnClick(ui->unlockGoldBtn.Get(), ui, &ProduceLineUI::OnGoldUnlockBtn);
-    OnClick(ui->unlockDiamondBtn.Get(), ui, &ProduceLineUI::OnDiamondUnlockBtn);
+    ui->unlockAdBtn = unlockAd;
 
     // Revive view.
     engine::GameObject* revive = Node("reviveMask", root);
@@ -573,7 +604,7 @@ ProduceLineUI* ProduceLineUI::Build(engine::GameObject& lineObject, engine::Vect
     shade->rectTransform().Stretch();
     engine::Button* rb = UiFactory::CreateButton("reviveBtn", &revive->transform(), MetaText(2302), {300.0f, 120.0f});
     rb->GetComponent<engine::Image>()->SetColor(Color(0.5f, 0.9f, 0.5f, 1.0f));
-    OnClick(rb, ui, &ProduceLineUI::OnReviveBtn);
+    ui->reviveBtn = rb;
 
     info->SetActive(false);
     unlock->SetActive(false);

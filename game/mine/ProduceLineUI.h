@@ -51,6 +51,8 @@ public:
     engine::Ref<ADButton> upgradeAdBtn;
     engine::Ref<AdPlus> upgradeAdPlus;
     engine::Ref<engine::GameObject> upgradeLinelock;
+    engine::Ref<engine::Button> reviveBtn;
+    engine::Ref<ADButton> unlockAdBtn;
 
     // Seconds a press on the gold upgrade button is held before it repeats, and the repeat step.
     static constexpr float kHoldDelay = 1.0f;
@@ -88,6 +90,7 @@ protected:
 
 private:
     engine::Routine LongPress();
+    void Wire();
     void StopRepeat();
     void UnlockEffect();
     void UpgradeEffects();

@@ -39,7 +39,7 @@ constexpr MsgType kMessages[] = {MsgType::GoldChange,      MsgType::DiamondChang
                                  MsgType::DeadComplete,    MsgType::StoryStop,            MsgType::MonsterDead,
                                  MsgType::PlayerUpgradeAwardGet, MsgType::FlyGold,        MsgType::UnlockLine,
                                  MsgType::SummonerUpgrade, MsgType::ReviveLine,           MsgType::MagicPropertyChange,
-                                 MsgType::FetterDiamondChange, MsgType::PassLevel};
+                                 MsgType::FetterDiamondChange, MsgType::LineBuffChange, MsgType::PassLevel};
 
 bool GuideRunning() { return UIManager::guideRunning && UIManager::guideRunning(); }
 
@@ -140,7 +140,9 @@ void HomePanel::OnMessage(MsgType type, const MsgArgs& args) {
         case MsgType::SummonerUpgrade:
         case MsgType::ReviveLine:
         case MsgType::MagicPropertyChange:
-        case MsgType::FetterDiamondChange: isRefreshLine = true; break;
+        case MsgType::FetterDiamondChange:
+        // A boost that starts or ends changes the output too.
+        case MsgType::LineBuffChange: isRefreshLine = true; break;
         case MsgType::PassLevel: OnPassLevel(); break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/MainScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
 #include "engine/ui/Button.h"
@@ -10,10 +11,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/debug/ScriptCommands.h"
+#include "framework/log/Log.h"
 #include "framework/text/TextFormat.h"
+#include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
 #include "meta/AdPlus.h"
 #include "meta/MetaText.h"
+#include "mine/LineManager.h"
+#include "mine/OreyardCameraControl.h"
+#include "mine/ProduceLine.h"
 #include "screens/DoublePanel.h"
 #include "screens/HomePanel.h"
 #include "screens/ScreenWidgets.h"
@@ -206,6 +213,36 @@ void BuildDouble(GameObject& root) {
     OnClick(close, p, &BaseUI::Hide);
 }
 
+// "cmd home State": what the home screen shows and where the mine stands, for scripted runs.
+void RunCommand(std::string_view args) {
+    if (args != "State") {
+        Log::Error("home 命令未知: " + std::string(args));
+        return;
+    }
+    std::string line = "主页状态:";
+    HomePanel* home = UIManager::HasInstance() ? UIManager::Instance().FindUI<HomePanel>() : nullptr;
+    auto text = [](const engine::Ref<engine::Text>& t) { return t ? t.Get()->text() : std::string("-"); };
+    if (home) {
+        const bool output = home->outputNode && home->outputNode.Get()->activeInHierarchy();
+        line += " 金币 " + text(home->gold) + ", 钻石 " + text(home->diamond) + ", 每秒产出 " +
+                (output ? text(home->goldOutputNum) : std::string("(hidden)")) + ",";
+    }
+    if (MainScene* scene = MainScene::Active()) {
+        if (LineManager* mine = scene->lineManager())
+            if (ProduceLine* l = mine->GetLine(mine->beignLineID()))
+                line += " 生产线" + std::to_string(l->LineID()) + " 等级 " + std::to_string(l->Summonerlevel()) + ",";
+        if (OreyardCameraControl* cam = scene->oreyardCameraControl())
+            line += TextFormat::Format(" 矿洞镜头 y={0:0.##} (顶 {1:0.##}, 底 {2:0.##}), 上 {3}, 下 {4}", cam->CameraY(),
+                                       cam->Begin(), cam->End(), cam->IsUp() ? 1 : 0, cam->IsDown() ? 1 : 0);
+    }
+    if (UIManager::HasInstance()) {
+        const auto& showing = UIManager::Instance().Showing();
+        const BaseUI* top = showing.empty() ? nullptr : showing.back().ui.Get();
+        line += " 顶层面板 " + (top ? top->ClassName() : std::string("-"));
+    }
+    Log::Info(line);
+}
+
 }  // namespace
 
 namespace ScreenPanels {
@@ -214,6 +251,7 @@ void Register(std::string_view uiPath) {
     const std::string prefix(uiPath);
     engine::Templates::Register(prefix + "HomePanel", &BuildHome);
     engine::Templates::Register(prefix + "DoublePanel", &BuildDouble);
+    DezureduzE::ScriptCommands::Register("home", &RunCommand);
 }
 
 }  // namespace ScreenPanels
