@@ -15,6 +15,7 @@
 #include "framework/log/Log.h"
 #include "framework/text/TextFormat.h"
 #include "framework/ui/UIManager.h"
+#include "meta/ADBuffsSkill.h"
 #include "meta/ADButton.h"
 #include "meta/AdPlus.h"
 #include "meta/MetaText.h"
@@ -182,6 +183,27 @@ void BuildHome(GameObject& root) {
     OnClick(collectBtn, p, &HomePanel::OnCollectFetter);
     collect->SetActive(false);
     out->gameObject().SetActive(false);
+
+    // The advert buff offer: a bubble that comes when the castle is hit, one per offer item.
+    GameObject* offerHost = Node("BuffOffer", t, {330.0f, -40.0f}, {200.0f, 200.0f});
+    offerHost->SetActive(false);
+    GameObject* bubble = Node("Bubble", &offerHost->transform(), {0.0f, 0.0f}, {200.0f, 200.0f});
+    bubble->SetActive(false);
+    engine::Image* bubbleImg = Box("AdBtn", &bubble->transform(), {0.0f, 0.0f}, {180.0f, 180.0f}, kAltButton, true);
+    auto* offerBtn = bubbleImg->gameObject().AddComponent<ADButton>();
+    offerBtn->SetTargetGraphic(engine::Ref<engine::Graphic>(bubbleImg));
+    offerBtn->ADKey = ADBuffsSkill::kAdPosition;
+    offerBtn->dailyTimes = 0;
+    engine::Image* icon = Box("Icon", &bubble->transform(), {0.0f, 10.0f}, {110.0f, 110.0f}, Color::white);
+    engine::Image* fill = Box("Time", &bubble->transform(), {0.0f, -75.0f}, {160.0f, 16.0f}, Color(0.4f, 0.85f, 0.4f, 1.0f));
+    auto* offer = offerHost->AddComponent<ADBuffsSkill>();
+    offer->buffNode = bubble;
+    offer->buttton = offerBtn;
+    offer->icon = icon;
+    offer->iconTime = fill;
+    offer->tip = Label("Tip", &bubble->transform(), "", {0.0f, 110.0f}, {320.0f, 40.0f}, 28);
+    for (int item = 26; item <= 30; ++item) offer->buffList.push_back(ADBuffsSkill::Info{item, 100.0f, 0.0f});
+    offerHost->SetActive(true);
 }
 
 void BuildDouble(GameObject& root) {
