@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Modules.h"
+#include "engine/base/Vector3.h"
 #include "engine/io/Templates.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiFactory.h"
@@ -71,6 +72,18 @@ TEST_F(HomePanelTest, ExperienceForThreeLevelsRaisesOneLevelAFrame) {
     Frames(1);
     EXPECT_EQ(pd.GetPlayerExp(), 60);  // kept in the save
     EXPECT_EQ(home.exp_text.Get()->text(), "50 / -1");
+}
+
+TEST_F(HomePanelTest, AnExperienceBallCreditsItsExperienceOnArrivalAlsoWhenThePanelIsHidden) {
+    PlayerData& pd = Start();
+    HomePanel& home = Show();
+    const int before = pd.GetPlayerExp();
+    MsgCenter::Instance().SendMsg(MsgType::MonsterDead, {engine::Vector3{100.0f, 200.0f, 0.0f}, 40, 0, -1, 0, false, false});
+    UIManager::Instance().Hide(&home);
+    Frames(42);  // 1.4 s: still on its way
+    EXPECT_EQ(pd.GetPlayerExp(), before);
+    Frames(6);
+    EXPECT_EQ(pd.GetPlayerExp(), before + 40);
 }
 
 TEST_F(HomePanelTest, GatedButtonsToastBelowTheirLevelAndMissingPanelsOpenNothingButSaySo) {
