@@ -10,6 +10,7 @@
 #include "mine/FetterLine.h"
 #include "mine/Miner.h"
 #include "mine/ProduceLine.h"
+#include "mine/ProduceLineUI.h"
 #include "mine/SummonerKinds.h"
 
 namespace {
@@ -96,6 +97,7 @@ void BuildLine(engine::GameObject& root, int lineID) {
     line->background = Sprite(*bg, path, {kLineWidth, kLineHeight}, 0);
     engine::GameObject* ore = Child(root, "lockOre", {0.0f, 0.0f, 0.0f});
     line->lockOre = Sprite(*ore, "Line/lock_ore", {2.0f, 1.6f}, 30);
+    line->lineUI = ProduceLineUI::Build(root, {kLineWidth, kLineHeight}, lineID);
     // Half the walk each way: the miners cover what the table's cycle counts.
     const int walk = Walk(lineID);
     const float half = walk == 2 ? 2.0f : walk == 3 ? 3.5f : 0.0f;

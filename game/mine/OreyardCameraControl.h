@@ -6,11 +6,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerEventData.h"
 
 class MainScene;
 class LineManager;
 
-class OreyardCameraControl : public engine::Behaviour {
+// Drags reach it through a see-through surface that covers the mine camera's view, below the
+// line panels. The application keeps multi-touch: the battle HUD's two-finger case needs it.
+class OreyardCameraControl : public engine::Behaviour,
+                             public engine::IBeginDragHandler,
+                             public engine::IDragHandler,
+                             public engine::IEndDragHandler {
 public:
     bool IsUp() const { return isUp_; }
     bool IsDown() const { return isDown_; }
@@ -43,10 +49,25 @@ public:
     float Clamp(float x) const;
     void CheckButton();
 
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+
+    float Velocity() const { return velocity; }
+    bool Dragging() const { return dragging; }
+    float CameraY() const;
+    // The surface that takes the drags (a child of the mine camera).
+    engine::GameObject* DragSurface() const { return dragSurface.Get(); }
+
+protected:
+    void LateUpdate() override;
+
 private:
     float UnlockBottom() const;
     void SetCameraY(float y);
-    float CameraY() const;
+    void MakeDragSurface();
+    void Measure();
+    void FollowMainView();
 
     bool isUp_ = false, isDown_ = false;
     MainScene* mainScene = nullptr;  // owns this component
@@ -57,4 +78,12 @@ private:
     float sign = -1.0f;
     float b = 0.0f, e = 0.0f;
     bool dragging = false;
+    float disDelta = 0.0f;
+    float velocity = 0.0f;
+    engine::Ref<engine::GameObject> dragSurface;
+    engine::Vector3 boundary_;
+    engine::Vector3 measuredMain_;
+    float measuredSize_ = 0.0f;
+    float begin_ = 0.0f, end_ = 0.0f;
+    bool hasRange_ = false;
 };

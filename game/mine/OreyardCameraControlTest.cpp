@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "mine/MineTestSupport.h"
 
 namespace {
@@ -64,6 +66,58 @@ TEST_F(OreyardCameraControlTest, OneOpenLineNeverOffersTheDownButton) {
     EXPECT_FALSE(c.IsDown());
     c.ToLineNoWait(c.End());
     EXPECT_FALSE(c.IsDown());
+}
+
+TEST_F(OreyardCameraControlTest, DragFollowsTheFingerStopsAtTheEndsAndAFlingDecaysToRest) {
+    OreyardCameraControl& c = Setup(6);
+    ASSERT_GT(c.Begin() - c.End(), 5.0f);
+    engine::PointerEventData e;
+    c.OnBeginDrag(e);
+    // A finger moving up by 100 pixels takes the camera down by 100 pixels' worth of world.
+    const float perPixel = c.Length() / 960.0f;
+    e.delta = {0.0f, 100.0f};
+    c.OnDrag(e);
+    EXPECT_NEAR(c.CameraY(), c.Begin() - 100.0f * perPixel, 1e-4f);
+    // Past the top: clamped, no overshoot.
+    e.delta = {0.0f, -100000.0f};
+    c.OnDrag(e);
+    EXPECT_FLOAT_EQ(c.CameraY(), c.Begin());
+    e.delta = {0.0f, 100000.0f};
+    c.OnDrag(e);
+    EXPECT_FLOAT_EQ(c.CameraY(), c.End());
+
+    // A swipe of 300 pixels in a frame up from the top, then let go: the camera keeps going down.
+    c.Top();
+    c.OnBeginDrag(e);
+    e.delta = {0.0f, 300.0f};
+    c.OnDrag(e);
+    engine::Application::RunFrames(1);
+    c.OnEndDrag(e);
+    const float released = c.CameraY();
+    const float v0 = c.Velocity();
+    ASSERT_GT(v0, 1.0f);
+    engine::Application::RunFrames(30);
+    EXPECT_LT(c.CameraY(), released);
+    // About 13.5 % of the speed is left after one second.
+    EXPECT_NEAR(c.Velocity() / v0, 0.135f, 0.01f);
+    // Below one world unit a second it stops, and the camera with it.
+    engine::Application::RunFrames(60);
+    EXPECT_EQ(c.Velocity(), 0.0f);
+    const float rest = c.CameraY();
+    engine::Application::RunFrames(5);
+    EXPECT_FLOAT_EQ(c.CameraY(), rest);
+    EXPECT_GE(rest, c.End());
+}
+
+TEST_F(OreyardCameraControlTest, TheDragSurfaceCoversTheMineViewBelowTheLinePanels) {
+    OreyardCameraControl& c = Setup(2);
+    engine::GameObject* surface = c.DragSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(&surface->transform().parent()->gameObject(), &cam->gameObject());
+    auto* canvas = surface->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode(), engine::RenderMode::WorldSpace);
+    EXPECT_LT(canvas->sortingOrder(), 40);  // the line panels take their taps first
 }
 
 }  // namespace

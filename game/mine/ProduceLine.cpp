@@ -7,6 +7,7 @@
 #include "framework/log/Log.h"
 #include "mine/BaseSummoner.h"
 #include "mine/FetterLine.h"
+#include "mine/ProduceLineUI.h"
 #include "player/PlayerData.h"
 #include "player/TaskType.h"
 
@@ -17,11 +18,12 @@ void Task(TaskType type) { MsgCenter::Instance().SendMsg(MsgType::TaskEvent, {ty
 }  // namespace
 
 ProduceLine::ProduceLine(const ProduceLine& o)
-    : BaseLine(o), lockOre(o.lockOre), background(o.background), summoner(o.summoner) {}
+    : BaseLine(o), lockOre(o.lockOre), background(o.background), summoner(o.summoner), lineUI(o.lineUI) {}
 
 void ProduceLine::OnCloned(const engine::CloneMap& map) {
     lockOre = map.Map(lockOre);
     background = map.Map(background);
+    lineUI = map.Map(lineUI);
     // The station sits on a child: find the copy's own.
     summoner = gameObject().GetComponentInChildren<BaseSummoner>(true);
 }
@@ -36,8 +38,15 @@ void ProduceLine::SetLineID(int id) {
     Index = id * 10;
 }
 
-void ProduceLine::ForbidClick(bool) {
-    // The line's panel takes the flag; this line has no touch input of its own.
+void ProduceLine::ForbidClick(bool forbid) {
+    if (ProduceLineUI* ui = lineUI.Get()) ui->ForbidClick(forbid);
+}
+
+void ProduceLine::ShowPanel() {
+    if (ProduceLineUI* ui = lineUI.Get()) {
+        ui->Hide(false);
+        ui->SetUnlockState(state_);
+    }
 }
 
 void ProduceLine::SetGray(bool gray) {
@@ -47,6 +56,7 @@ void ProduceLine::SetGray(bool gray) {
 void ProduceLine::Init(MainScene* s, LineManager* m) {
     BaseLine::Init(s, m);
     state_ = State::Stop;
+    if (ProduceLineUI* ui = lineUI.Get()) ui->Init(this, lineID);
     if (engine::SpriteRenderer* ore = lockOre.Get()) ore->gameObject().SetActive(true);
     SetGray(true);
     summonerlevel = 1;
@@ -70,6 +80,7 @@ void ProduceLine::Begin() {
 
 void ProduceLine::OpenLine() {
     SetGray(false);
+    ShowPanel();
     if (engine::SpriteRenderer* ore = lockOre.Get()) ore->gameObject().SetActive(false);
     if (summoner) summoner->Begin(cfg, summonerlevel);
     SetEnabled(true);
@@ -78,6 +89,7 @@ void ProduceLine::OpenLine() {
 void ProduceLine::CloseLine() {
     SetEnabled(false);
     if (summoner) summoner->Clear();
+    if (ProduceLineUI* ui = lineUI.Get()) ui->Hide(true);
     if (engine::SpriteRenderer* ore = lockOre.Get()) ore->gameObject().SetActive(true);
     SetGray(true);
 }
@@ -96,6 +108,7 @@ void ProduceLine::WaitLock() {
         state_ = State::Unlock;
         ListenLevels(true);
     }
+    ShowPanel();
 }
 
 void ProduceLine::ListenLevels(bool on) {
@@ -113,7 +126,7 @@ void ProduceLine::ListenLevels(bool on) {
 }
 
 void ProduceLine::OnLevelMessage(MsgType, const MsgArgs&) {
-    // The unlock panel re-checks its button here.
+    if (ProduceLineUI* ui = lineUI.Get()) ui->UnlockStateCheck();
 }
 
 void ProduceLine::OnEnable() {
@@ -131,6 +144,7 @@ void ProduceLine::OnDisable() {
 }
 
 void ProduceLine::OnPropertyMessage(MsgType, const MsgArgs&) {
+    if (ProduceLineUI* ui = lineUI.Get()) ui->RefreshProduceInfo();
     if (summoner) summoner->UpdateProperty(cfg, summonerlevel);
 }
 
@@ -233,6 +247,10 @@ void ProduceLine::UpgradeLine(HandleType) {
     cfg = GameDataHelp::Instance().GetSummonerConfig(lineID, summonerlevel);
     minerData = GameDataHelp::Instance().GetSummonerMinerData(lineID, summonerlevel);
     if (fetter) fetter->OnLineUpgrade();
+    if (ProduceLineUI* ui = lineUI.Get()) {
+        ui->RefreshUpgradeInfo(summonerlevel);
+        ui->RefreshProduceInfo();
+    }
     if (summoner) summoner->UpdateProperty(cfg, summonerlevel);
     bus.SendMsg(MsgType::SummonerUpgrade, {lineID});
     bus.SendMsg(MsgType::TaskEvent, {TaskType::UpMine, std::int32_t{1}});

@@ -13,6 +13,7 @@
 
 class BaseSummoner;
 class FetterLine;
+class ProduceLineUI;
 
 class ProduceLine : public BaseLine {
 public:
@@ -26,6 +27,7 @@ public:
     engine::Ref<engine::SpriteRenderer> lockOre;
     engine::Ref<engine::SpriteRenderer> background;
     BaseSummoner* summoner = nullptr;  // on a child of this line
+    engine::Ref<ProduceLineUI> lineUI;
 
     float Hight() const override;
     int LineID() const { return lineID; }
@@ -88,6 +90,7 @@ private:
     void OnPropertyMessage(MsgType type, const MsgArgs& args);
     void ListenLevels(bool on);
     void SetGray(bool gray);
+    void ShowPanel();
     void Reload();
 
     float fetterMineTurbo_ = 0.0f;

@@ -24,6 +24,7 @@
 #include "framework/ui/UIManager.h"
 #include "meta/MetaGame.h"
 #include "meta/SettingPanel.h"
+#include "screens/HomePanels.h"
 #include "skills/AudioManager.h"
 #include "skills/MagicProperty.h"
 #include "skills/SoundManager.h"
@@ -121,6 +122,7 @@ void Register() {
     WireSettings();
     FrameworkPanels::Register();
     LoadingPanel::Register();
+    HomePanels::Register();
     DezureduzE::ScriptCommands::Install();
     engine::SceneManager::Register(kName, &Build);
     BattleScenes::Register();
