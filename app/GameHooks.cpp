@@ -5,8 +5,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Device.h"
+#include "framework/debug/ScriptCommands.h"
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
+#include "meta/MetaGame.h"
+#include "meta/MetaGamePanels.h"
+#include "screens/ScreenPanels.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
 
@@ -41,7 +45,15 @@ void RegisterGame(const Options& options) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
     SpineTrack::Register();  // cut-scene tracks of skeleton animations
+    MetaGame::Install(options.headless);
     ::StartScene::Register();
+    ScreenPanels::Register();
+    MetaGamePanels::Register();
+    // The script's command lines go through ScriptCommands; the bridge's console words ride along.
+    for (const char* word : {"ad", "panel", "lang", "adreset", "text"})
+        DezureduzE::ScriptCommands::Register(word, [w = std::string(word)](std::string_view args) {
+            MetaGame::RunCommand(w + " " + std::string(args));
+        });
 }
 
 std::string StartScene() { return ::StartScene::kName; }

@@ -21,6 +21,7 @@
 #include "framework/time/Timer.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
+#include "meta/MetaGame.h"
 #include "skills/MagicProperty.h"
 #include "skills/SoundManager.h"
 #include "startup/GlobalCenter.h"
@@ -89,6 +90,8 @@ void Build(engine::Scene scene) {
     auto* main = Place<Main>("Main");
     SceneValue::Read(section("Main"), "panelName", main->panelName);
     SceneValue::Read(section("Main"), "value", main->value);
+
+    MetaGame::PopulateScene();
 }
 
 }  // namespace
