@@ -10,6 +10,8 @@
 #include "framework/time/GameTime.h"
 #include "meta/MetaGame.h"
 #include "meta/MetaGamePanels.h"
+#include "meta/StorePanels.h"
+#include "modes/ModesPanels.h"
 #include "screens/ScreenPanels.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
@@ -49,6 +51,8 @@ void RegisterGame(const Options& options) {
     ::StartScene::Register();
     ScreenPanels::Register();
     MetaGamePanels::Register();
+    ModesPanels::Register();
+    StorePanels::Register();
     // The script's command lines go through ScriptCommands; the bridge's console words ride along.
     for (const char* word : {"ad", "panel", "lang", "adreset", "text"})
         DezureduzE::ScriptCommands::Register(word, [w = std::string(word)](std::string_view args) {
