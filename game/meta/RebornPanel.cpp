@@ -239,8 +239,8 @@ void RebornPanel::Refresh(std::int32_t id) {
 void RebornPanel::Run(int diamonds) {
     PlayerData& pd = PlayerData::Instance();
     if (engine::GameObject* t = tips.Get()) t->SetActive(false);
-    const PlayerData::CurrencyChange paid = pd.ChangeDiamond(diamonds);
-    if (!paid.Applied()) {
+    // A reward of 0 (progress below the penalty) credits nothing and the reborn still runs.
+    if (diamonds != 0 && !pd.ChangeDiamond(diamonds).Applied()) {
         // A reward beyond what one change may credit: say so, and keep the reborn for later.
         Log::Waring("重生奖励无法发放: " + std::to_string(diamonds));
         Toast::Show("Reward too large / 重生奖励超出上限");
