@@ -433,6 +433,7 @@ void MiningGamePanel::OnGiveItem(MsgType, const MsgArgs& args) {
         m_items[id] += count;
         if (type == static_cast<int>(ItemType::Diamond)) Flash(diamodEffect.Get(), "+" + std::to_string(count));
     }
+    Log::Info("挖矿游戏获得: " + std::to_string(id));
     ModesKit::Sound("Audio/kaikuang_huode");
 }
 
@@ -446,6 +447,7 @@ void MiningGamePanel::GameOver() {
     std::function<void()> close = [self] {
         if (MiningGamePanel* p = self.Get()) p->DestroySelf();
     };
+    Log::Info("挖矿游戏结算: " + std::to_string(pairs.size() / 2) + " 种道具, 金币 " + std::to_string(goldNum));
     std::vector<std::any> args{std::any(std::move(pairs)), std::any(std::move(close)), std::any(goldItem), std::any(goldNum)};
     UIManager::Instance().Show("StatisticsPanel", 4, true, true, false, std::any(std::move(args)));
 }

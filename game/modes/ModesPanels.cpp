@@ -58,6 +58,8 @@ void BuildMiningGame(GameObject& root) {
     game->m_grids = &grid->rectTransform();
     game->Setup(-480.0f, -500.0f, 960.0f, 1000.0f);
     game->m_pivot = {0.0f, 640.0f};
+    // Units of this grid: the rope goes out at 400 a second.
+    game->m_speed = {50.0f, 400.0f};
     panel->m_miningGame = game;
     // The miner and the hook hang above the grid.
     engine::Image* role = Box("Role", &grid->transform(), {160.0f, 160.0f}, {0.0f, 720.0f}, Color(0.8f, 0.6f, 0.3f, 1.0f));

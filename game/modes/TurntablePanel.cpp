@@ -48,6 +48,7 @@ void TurntablePanel::RewardItem::GetReward() const {
     std::vector<std::any> args{std::any(id), std::any(static_cast<int>(ChestType::Turntable)), std::any(Count)};
     UIManager::Instance().Show<GetPanel>(4, true, true, true, std::any(std::move(args)));
     ItemHelp::Instance().UseItem(id, Count, OutPutChannel::TurnReward, true);
+    Log::Info("转盘奖励: " + std::to_string(id) + " x " + std::to_string(Count));
 }
 
 void TurntablePanel::Item::Init(const RewardItem& r) {
