@@ -36,6 +36,13 @@ GameObject* Node(const char* name, engine::Transform* parent, Vector2 size = {},
     return go;
 }
 
+// A label on a (light) button: dark text.
+engine::Text* BtnLabel(const char* name, engine::Transform* button, std::string text, Vector2 pos, Vector2 size, int fontSize) {
+    engine::Text* t = Label(name, button, std::move(text), pos, size, fontSize);
+    t->SetColor(Color(0.1f, 0.1f, 0.1f, 1.0f));
+    return t;
+}
+
 // A vertical list laid out top-down inside a box area.
 engine::Transform* List(const char* name, engine::Transform* parent, Vector2 size, Vector2 pos, float spacing) {
     GameObject* list = Node(name, parent, size, pos);
@@ -95,12 +102,12 @@ GameObject* ChestView(ShopPanel::Chest& c, engine::Transform* parent, const char
                     engine::Ref<engine::Text>& keyText, engine::Ref<engine::Button>& dmd, engine::Ref<engine::Text>& dmdText,
                     const char* label) {
         engine::Button* k = Btn(keyName, t, "", {0.0f, y}, {400.0f, 120.0f});
-        keyText = Label("Cost", &k->transform(), "", {0.0f, 0.0f}, {380.0f, 110.0f}, 34);
-        Label("What", &k->transform(), label, {0.0f, 40.0f}, {380.0f, 40.0f}, 26);
+        keyText = BtnLabel("Cost", &k->transform(), "", {0.0f, 0.0f}, {380.0f, 110.0f}, 34);
+        BtnLabel("What", &k->transform(), label, {0.0f, 40.0f}, {380.0f, 40.0f}, 26);
         key = k;
         engine::Button* d = Btn(dmdName, t, "", {0.0f, y}, {400.0f, 120.0f});
-        dmdText = Label("Cost", &d->transform(), "", {0.0f, -10.0f}, {380.0f, 90.0f}, 34);
-        Label("What", &d->transform(), std::string(label) + " (diamonds / 钻石)", {0.0f, 40.0f}, {380.0f, 40.0f}, 24);
+        dmdText = BtnLabel("Cost", &d->transform(), "", {0.0f, -10.0f}, {380.0f, 90.0f}, 34);
+        BtnLabel("What", &d->transform(), std::string(label) + " (diamonds / 钻石)", {0.0f, 40.0f}, {380.0f, 40.0f}, 24);
         dmd = d;
     };
     pair("BuyBtn", "DmdBuyBtn", -150.0f, c.buyBtn, c.costText, c.dmdBuyBtn, c.dmdBuyText, "Open x1 / 开启1次");
@@ -127,7 +134,7 @@ ShopPanelGiftBagItem* GiftRow(engine::Transform* list, const char* name, int con
     } else {
         engine::Button* buy = Btn("BuyBtn", &row->transform(), "", {300.0f, 0.0f}, {300.0f, 110.0f});
         item->m_buyBtn = buy;
-        item->m_buyInfo = Label("BuyInfo", &buy->transform(), "", {}, {290.0f, 100.0f}, 32);
+        item->m_buyInfo = BtnLabel("BuyInfo", &buy->transform(), "", {}, {290.0f, 100.0f}, 32);
     }
     return item;
 }
@@ -214,7 +221,7 @@ void BuildShop(GameObject& root) {
         c->levelText = Label("Level", &cell->transform(), "", {60.0f, 45.0f}, {330.0f, 50.0f}, 30);
         c->tipsText = Label("Tips", &cell->transform(), "", {0.0f, -30.0f}, {450.0f, 70.0f}, 26);
         engine::Button* b = Btn("BuyBtn", &cell->transform(), "", {0.0f, -105.0f}, {260.0f, 80.0f});
-        c->buyCount = Label("Price", &b->transform(), "", {}, {250.0f, 70.0f}, 32);
+        c->buyCount = BtnLabel("Price", &b->transform(), "", {}, {250.0f, 70.0f}, 32);
         c->buyBtn = b;
         OnClick(b, c, [](ShopPanelBuffItem& i) { i.OnBuy(); });
         cell->gameObject().SetActive(false);
@@ -228,7 +235,7 @@ void BuildShop(GameObject& root) {
         c->tipsText = Label("Tips", &cell->transform(), "", {0.0f, -20.0f}, {450.0f, 60.0f}, 26);
         c->reward2xTrans = &Label("x2", &cell->transform(), "x2", {190.0f, 120.0f}, {80.0f, 50.0f}, 34)->gameObject();
         engine::Button* b = Btn("BuyBtn", &cell->transform(), "", {0.0f, -105.0f}, {260.0f, 80.0f});
-        c->buyCount = Label("Price", &b->transform(), "", {}, {250.0f, 70.0f}, 32);
+        c->buyCount = BtnLabel("Price", &b->transform(), "", {}, {250.0f, 70.0f}, 32);
         c->buyBtn = b;
         OnClick(b, c, [](ShopPanelBoxItem& i) { i.OnBuy(); });
         engine::Button* info = Btn("Info", &cell->transform(), "?", {190.0f, 40.0f}, {60.0f, 60.0f});
@@ -306,9 +313,9 @@ void BuildRebornTips(GameObject& root) {
     panel->level = Label("Level", t, "", {0.0f, 40.0f}, {800.0f, 60.0f}, 34);
     panel->tip = Label("Tip", t, "", {0.0f, -60.0f}, {800.0f, 120.0f}, 32);
     engine::Button* b = Btn("Btn", t, "", {0.0f, -260.0f}, {360.0f, 120.0f});
-    panel->unlockObj = &Label("Unlock", &b->transform(), "Unlock / 解锁", {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
-    panel->upgradeObj = &Label("Upgrade", &b->transform(), "Upgrade / 升级", {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
-    panel->gold = Label("Price", &b->transform(), "", {0.0f, -25.0f}, {340.0f, 50.0f}, 30);
+    panel->unlockObj = &BtnLabel("Unlock", &b->transform(), "Unlock / 解锁", {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
+    panel->upgradeObj = &BtnLabel("Upgrade", &b->transform(), "Upgrade / 升级", {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
+    panel->gold = BtnLabel("Price", &b->transform(), "", {0.0f, -25.0f}, {340.0f, 50.0f}, 30);
     panel->btn = b;
     OnClick(b, panel, [](RebornTipsPanel& p) { p.OnClick(); });
     CloseBtn(t, panel, {380.0f, 350.0f});

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "meta/ADButton.h"
 #include "meta/AdPlus.h"
+#include "mine/HotBall.h"
 #include "modes/LimitedBoxPanel.h"
 #include "modes/MiniMinerGamePanel.h"
 #include "modes/MiningGame.h"
@@ -239,6 +240,52 @@ void BuildLimitedBox(GameObject& root) {
     CloseBtn(t, panel, {430.0f, 450.0f});
 }
 
+// ---- bonus balls
+
+void BuildHotBallAward(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<HotBallAwardPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {860.0f, 700.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Diamond ball / 钻石球", {0.0f, 270.0f}, {800.0f, 90.0f}, 50);
+    Box("Icon", t, {160.0f, 160.0f}, {0.0f, 100.0f}, Color(0.4f, 0.8f, 1.0f, 1.0f))->SetSprite("UI/Icon/Item/item_2");
+    panel->diamondText = Label("Diamond", t, "0", {0.0f, -30.0f}, {400.0f, 80.0f}, 52);
+    GameObject* block = nullptr;
+    panel->btn = AdBlock(t, HotBall::kAdKey, "Watch / 领取", {0.0f, -200.0f}, block);
+    CloseBtn(t, panel, {380.0f, 300.0f});
+}
+
+// The two balls fly in a layer of their own over the mine, along paths across its width.
+template <class Ball>
+Ball* MakeBall(engine::Transform* parent, const char* name, const char* look, Color color, float y) {
+    GameObject* go = Node(name, parent, {1080.0f, 1920.0f});
+    auto* ball = go->AddComponent<Ball>();
+    ball->region = &Rt(go);
+    ball->paths.push_back({{{-600.0f, y, 0.0f}, {-200.0f, y + 150.0f, 0.0f}, {200.0f, y - 100.0f, 0.0f}, {600.0f, y, 0.0f}}, 150.0f});
+    ball->paths.push_back({{{600.0f, y - 200.0f, 0.0f}, {0.0f, y + 100.0f, 0.0f}, {-600.0f, y - 200.0f, 0.0f}}, 150.0f});
+    engine::Button* b = Btn("Ball", &go->transform(), "", {}, {150.0f, 150.0f});
+    b->GetComponent<engine::Image>()->SetColor(color);
+    b->GetComponent<engine::Image>()->SetSprite(look);
+    ball->btn = b;
+    b->gameObject().SetActive(false);
+    return ball;
+}
+
+void BuildHotBalls(GameObject& root) {
+    Root(root);
+    auto* layer = root.AddComponent<HotBallLayer>();
+    auto* diamond = MakeBall<HotBall>(&root.transform(), "HotBall", "UI/HotBall/hot_diamond", Color(0.4f, 0.8f, 1.0f, 1.0f), 300.0f);
+    auto* mining = MakeBall<GameHotBall>(&root.transform(), "GameHotBall", "UI/HotBall/hot_Mining", Color(0.95f, 0.7f, 0.2f, 1.0f), -200.0f);
+    diamond->otherHotBall = mining;
+    mining->otherHotBall = diamond;
+    OnClick(diamond->btn.Get(), diamond, [](HotBall& h) { h.OnAD(); });
+    OnClick(mining->btn.Get(), mining, [](GameHotBall& h) { h.OnBtn(); });
+    layer->hotBall = diamond;
+    layer->gameHotBall = mining;
+    // The balls' layer never takes the back key.
+    layer->isSupportEscape = false;
+}
+
 }  // namespace
 
 namespace ModesPanels {
@@ -250,6 +297,8 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(p + "StatisticsPanel", &BuildStatistics);
     engine::Templates::Register(p + "TurntablePanel", &BuildTurntable);
     engine::Templates::Register(p + "LimitedBoxPanel", &BuildLimitedBox);
+    engine::Templates::Register(p + "HotBallAwardPanel", &BuildHotBallAward);
+    engine::Templates::Register(p + "HotBallLayer", &BuildHotBalls);
 }
 
 }  // namespace ModesPanels
