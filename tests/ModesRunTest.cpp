@@ -85,7 +85,7 @@ TEST_F(ModesRunTest, EachPanelDrawsInAHeadlessShot) {
     const std::filesystem::path dir = mktest::BinaryDir() / "tests" / "modes-shots";
     std::filesystem::create_directories(dir);
     for (const char* name : {"TurntablePanel", "HotBallAwardPanel", "MiningGamePanel", "MiniMinerGamePanel", "StatisticsPanel", "LimitedBoxPanel",
-                             "OfflinePanel", "ShopPanel", "RebornPanel", "RebornTipsPanel", "ShopTipsPanel"}) {
+                             "OfflinePanel", "ShopPanel", "RebornPanel", "RebornTipsPanel", "ShopTipsPanel", "LimitedGiftPanel"}) {
         GameRun game(std::string("shot-") + name);
         const auto script = game.Script("show.txt", std::string("at 7 cmd ui show ") + name + "\n");
         const auto png = dir / (std::string(name) + ".png");

@@ -19,7 +19,7 @@ class Text;
 
 class LimitedBoxPanel : public BaseUI {
 public:
-    std::vector<std::int32_t> ids{501, 502, 503};
+    std::vector<std::int32_t> ids;
     engine::Ref<engine::GameObject> cellTemplate;
     engine::Ref<engine::Text> time, tip;
     engine::Ref<engine::Button> getBtn;

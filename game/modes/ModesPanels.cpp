@@ -15,6 +15,7 @@
 #include "meta/AdPlus.h"
 #include "mine/HotBall.h"
 #include "modes/LimitedBoxPanel.h"
+#include "modes/LimitedGiftPanel.h"
 #include "modes/MiniMinerGamePanel.h"
 #include "modes/MiningGame.h"
 #include "modes/StatisticsPanel.h"
@@ -220,6 +221,7 @@ void BuildTurntable(GameObject& root) {
 void BuildLimitedBox(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<LimitedBoxPanel>();
+    panel->ids = {115, 116, 117};  // the stage chests of install days 0, 1 and 2 on
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
     engine::Transform* t = &box->transform();
     Label("Title", t, "Stage Chest / 通关宝箱", {0.0f, 420.0f}, {900.0f, 100.0f}, 54);
@@ -238,6 +240,25 @@ void BuildLimitedBox(GameObject& root) {
     OnClick(get, panel, [](LimitedBoxPanel& p) { p.OnGetBtn(); });
     panel->getBtn = get;
     CloseBtn(t, panel, {430.0f, 450.0f});
+}
+
+// ---- hero gift
+
+void BuildLimitedGift(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<LimitedGiftPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {900.0f, 1000.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Hero gift / 英雄礼包", {0.0f, 420.0f}, {800.0f, 90.0f}, 52);
+    for (std::int32_t hero : LimitedGiftPanel::s_heros) {
+        GameObject* offer = Node(("Hero" + std::to_string(hero)).c_str(), t, {700.0f, 600.0f}, {0.0f, 50.0f});
+        Box("Picture", &offer->transform(), {400.0f, 400.0f}, {0.0f, 60.0f}, kCell)->SetSprite("UI/Hero/hero_" + std::to_string(hero));
+        Label("Name", &offer->transform(), "Hero / 英雄 " + std::to_string(hero), {0.0f, -200.0f}, {600.0f, 70.0f}, 40);
+        panel->m_infos.push_back({offer, hero});
+    }
+    engine::Button* go = Btn("ShopBtn", t, "To the shop / 前往", {0.0f, -390.0f});
+    OnClick(go, panel, [](LimitedGiftPanel& p) { p.OnOpenShopPanel(); });
+    CloseBtn(t, panel, {400.0f, 450.0f});
 }
 
 // ---- bonus balls
@@ -298,6 +319,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(p + "TurntablePanel", &BuildTurntable);
     engine::Templates::Register(p + "LimitedBoxPanel", &BuildLimitedBox);
     engine::Templates::Register(p + "HotBallAwardPanel", &BuildHotBallAward);
+    engine::Templates::Register(p + "LimitedGiftPanel", &BuildLimitedGift);
     engine::Templates::Register(p + "HotBallLayer", &BuildHotBalls);
 }
 
