@@ -13,11 +13,8 @@
 #include "player/ItemHelp.h"
 #include "player/ItemType.h"
 #include "player/PlayerData.h"
+#include "screens/ChestContents.h"
 #include "screens/PanelArgs.h"
-
-namespace {
-constexpr int kMaxChestDepth = 8;
-}
 
 void LimitedBoxPanel::OnCreate(const std::any& arg) {
     BaseUI::OnCreate(arg);
@@ -39,21 +36,16 @@ void LimitedBoxPanel::OnShow(const std::any& arg) {
         if (engine::Text* t = tip.Get()) t->SetText(ScreenKit::Text(1901));
     pool_.RecycleAll();
     shown_.clear();
-    if (id > 0) List(id, 1, 0);
+    if (id > 0) List(id, 1);
     StartCoroutine(PopIn());
 }
 
-void LimitedBoxPanel::List(std::int32_t item, std::int32_t count, int depth) {
-    const auto* cfg = ModesKit::Item(item);
-    if (cfg && cfg->type() == static_cast<int>(ItemType::Chest)) {
-        if (depth >= kMaxChestDepth) return;
-        const auto& v = cfg->values();
-        for (std::size_t i = 0; i + 1 < v.size(); i += 2) List(v[i], v[i + 1], depth + 1);
-        return;
-    }
-    if (cfg && cfg->type() == static_cast<int>(ItemType::Diamond)) playEffect = true;
-    if (RewardIcon* icon = pool_.Spawn()) icon->Show(item, count, "LimitedBoxPanel");
-    shown_.push_back(item);
+void LimitedBoxPanel::List(std::int32_t item, std::int32_t count) {
+    ChestContents::ForEachLeaf(item, count, [this](const DezureduzE::ItemConfig& cfg, std::int32_t n) {
+        if (cfg.type() == static_cast<int>(ItemType::Diamond)) playEffect = true;
+        if (RewardIcon* icon = pool_.Spawn()) icon->Show(cfg.id(), n, "LimitedBoxPanel");
+        shown_.push_back(cfg.id());
+    });
 }
 
 engine::Routine LimitedBoxPanel::PopIn() {

@@ -39,7 +39,7 @@ protected:
     void Update() override;
 
 private:
-    void List(std::int32_t item, std::int32_t count, int depth);
+    void List(std::int32_t item, std::int32_t count);
     engine::Routine PopIn();
     RewardIconPool pool_;
     std::vector<std::int32_t> shown_;

@@ -9,12 +9,8 @@
 #include "modes/ModesKit.h"
 #include "player/ItemType.h"
 #include "screens/ChestAwardPanel.h"
+#include "screens/ChestContents.h"
 #include "screens/PanelArgs.h"
-
-namespace {
-// Chests inside chests open in turn; a chest that holds itself stops here.
-constexpr int kMaxChestDepth = 8;
-}  // namespace
 
 void StatisticsPanel::OnCreate(const std::any& arg) {
     BaseUI::OnCreate(arg);
@@ -47,19 +43,15 @@ void StatisticsPanel::OnShow(const std::any& arg) {
     if (engine::GameObject* g = emptyNode.Get()) g->SetActive(!has);
 }
 
-void StatisticsPanel::ShowItem(std::int32_t id, std::int32_t num, int depth) {
-    const auto* cfg = ModesKit::Item(id);
-    if (cfg && cfg->type() == static_cast<int>(ItemType::Chest)) {
-        if (depth >= kMaxChestDepth) return;
-        const auto& v = cfg->values();
-        for (std::size_t i = 0; i + 1 < v.size(); i += 2) ShowItem(v[i], v[i + 1], depth + 1);
-        return;
-    }
-    RewardIcon* icon = m_pool.Spawn();
-    if (!icon) return;
-    icon->Show(id, num, "StatisticsPanel");
-    if (engine::Text* t = icon->num.Get()) t->SetText(std::to_string(num));
-    cells_.push_back({id, std::to_string(num), true});
+void StatisticsPanel::ShowItem(std::int32_t id, std::int32_t num) {
+    // Chests are listed by their contents (their own num is not applied).
+    ChestContents::ForEachLeaf(id, num, [this](const DezureduzE::ItemConfig& cfg, std::int32_t n) {
+        RewardIcon* icon = m_pool.Spawn();
+        if (!icon) return;
+        icon->Show(cfg.id(), n, "StatisticsPanel");
+        if (engine::Text* t = icon->num.Get()) t->SetText(std::to_string(n));
+        cells_.push_back({cfg.id(), std::to_string(n), true});
+    });
 }
 
 void StatisticsPanel::ShowGold(std::int32_t id, double num) {

@@ -28,7 +28,7 @@ public:
     };
     const std::vector<Cell>& Cells() const { return cells_; }
 
-    void ShowItem(std::int32_t id, std::int32_t num, int depth = 0);
+    void ShowItem(std::int32_t id, std::int32_t num);
     void ShowGold(std::int32_t id, double num);
 
 protected:
