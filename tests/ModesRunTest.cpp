@@ -81,6 +81,23 @@ TEST_F(ModesRunTest, WheelHookGameAndAChestBoughtWithDiamonds) {
     EXPECT_FALSE(second.Has("items data lost"));
 }
 
+TEST_F(ModesRunTest, TenHoursAwayPayTheCappedOfflineEarningsOnce) {
+    GameRun game("modes-offline");
+    const auto unlock = game.Script("unlock.txt", "at 6 cmd main SetHighestUnlockLevel 1\n");
+    ASSERT_EQ(game.Run({"--seconds", "8", "--start-time", kStart, "--script", unlock.string()}).exitCode, 0);
+    const std::int32_t expBefore = ReadSave(game).Load<std::int32_t>(PlayerData::key_player_exp, 0);
+    const auto take = game.Script("take.txt", "at 10 tap Canvas/Layer_11/OfflinePanel/UIOfflinePanel/Box/GetBtn\n"
+                                              "at 11 back\n");
+    const auto shot = game.dataDir() / "offline.png";
+    GameResult r = game.Run({"--seconds", "12", "--start-time", "2027-03-01T20:00:00", "--script", take.string(),
+                             "--screenshot", shot.string(), "--screenshot-frame", "280"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(r.Has("Input script line")) << r.output;
+    // 10 hours away count as the 300-minute cap: (18000 / 10) x the experience of checkpoint 1.
+    const std::int32_t exp = ReadSave(game).Load<std::int32_t>(PlayerData::key_player_exp, 0);
+    EXPECT_EQ(exp - expBefore, 1800 * 5);
+}
+
 TEST_F(ModesRunTest, EachPanelDrawsInAHeadlessShot) {
     const std::filesystem::path dir = mktest::BinaryDir() / "tests" / "modes-shots";
     std::filesystem::create_directories(dir);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/MsgCenter.h"
+#include "framework/log/Log.h"
 #include "framework/text/NumberConvert.h"
 #include "framework/text/TextFormat.h"
 #include "framework/time/Timer.h"
@@ -57,6 +58,7 @@ void OfflinePanel::OnShow(const std::any& arg) {
     exp = Saturate(static_cast<std::int64_t>(offlineTime / 10) *
                    GameDataHelp::Instance().GetExp(pd.GetCheckpoint(), pd.PlayerDeadTimes()));
     GetItems();
+    Log::Info("离线收益: " + std::to_string(offlineTime) + " 秒");
     if (engine::Text* t = goldInfo.Get()) t->SetText(NumberConvert::ConvertNumberToUnit(gold, 3));
     if (engine::Text* t = expInfo.Get()) t->SetText(std::to_string(exp));
     for (auto& c : cells_)
