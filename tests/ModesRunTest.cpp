@@ -81,6 +81,23 @@ TEST_F(ModesRunTest, WheelHookGameAndAChestBoughtWithDiamonds) {
     EXPECT_FALSE(second.Has("items data lost"));
 }
 
+TEST_F(ModesRunTest, TheDiggingGameLeftByTheBackKeyEndsOnce) {
+    GameRun game("modes-dig");
+    const std::string blocks = Panel("MiniMinerGamePanel") + "/Field/Map/Blocks/";
+    std::string text = "at 7 cmd ui show MiniMinerGamePanel\n";
+    double at = 8.0;
+    for (const char* block : {"Block_0_3", "Block_0_3", "Block_1_3", "Block_1_3", "Block_2_3", "Block_2_3", "Block_3_3"}) {
+        text += "at " + std::to_string(at) + " tap " + blocks + block + "\n";
+        at += 0.5;
+    }
+    text += "at 13 back\nat 14 back\n";
+    const auto script = game.Script("dig.txt", text);
+    GameResult r = game.Run({"--seconds", "16", "--start-time", kStart, "--script", script.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(r.Has("Input script line")) << r.output;
+    EXPECT_EQ(r.Count("Game Over"), 1) << r.output;
+}
+
 TEST_F(ModesRunTest, TenHoursAwayPayTheCappedOfflineEarningsOnce) {
     GameRun game("modes-offline");
     const auto unlock = game.Script("unlock.txt", "at 6 cmd main SetHighestUnlockLevel 1\n");

@@ -347,6 +347,7 @@ void MiniMinerGamePanel::AddRow() {
         engine::Image* crack = engine::UiFactory::CreateImage("Broken", &face->transform());
         crack->rectTransform().SetSizeDelta({stepLength, stepLength});
         crack->SetRaycastTarget(false);
+        crack->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.45f));  // the cracks over the face
         auto* block = face->gameObject().AddComponent<MinerBlock>();
         block->image = face;
         block->propIcon = mark;
