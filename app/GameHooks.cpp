@@ -5,7 +5,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Device.h"
-#include "framework/debug/ScriptCommands.h"
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
 #include "meta/MetaGame.h"
@@ -35,6 +34,7 @@ std::string ClockAnswer() {
 
 void RegisterGame(const Options& options) {
     // The time service from the command line wins over the one the first scene sets.
+    GameTime::SetBlockingQueries(options.headless);
     if (!options.timeUrl.empty()) {
         GameTime::SetBaseUrlOverride(options.timeUrl);
     } else if (options.headless) {
@@ -46,18 +46,13 @@ void RegisterGame(const Options& options) {
         Log::RegisterLogCallback([](std::string_view line, std::string_view, LogType) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
-    SpineTrack::Register();  // cut-scene tracks of skeleton animations
     MetaGame::Install(options.headless);
+    SpineTrack::Register();  // cut-scene tracks of skeleton animations
     ::StartScene::Register();
     ScreenPanels::Register();
     MetaGamePanels::Register();
     ModesPanels::Register();
     StorePanels::Register();
-    // The script's command lines go through ScriptCommands; the bridge's console words ride along.
-    for (const char* word : {"ad", "panel", "lang", "adreset", "text"})
-        DezureduzE::ScriptCommands::Register(word, [w = std::string(word)](std::string_view args) {
-            MetaGame::RunCommand(w + " " + std::string(args));
-        });
 }
 
 std::string StartScene() { return ::StartScene::kName; }

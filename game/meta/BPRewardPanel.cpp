@@ -64,13 +64,19 @@ void BPRewardPanel::CreateItem(std::int32_t id, std::int32_t num, engine::Transf
 
 void BPRewardPanel::Arrange(engine::Transform* parent) {
     if (!parent) return;
-    // Rows of five across the part.
+    // The chest part in rows of five; the longer total in smaller icons, rows of seven.
+    const bool total = parent == nextNode.Get();
+    const int perRow = total ? 7 : 5;
+    const float step = total ? 130.0f : 180.0f;
+    const float scale = total ? 0.7f : 1.0f;
     int i = 0;
     for (const auto& r : pool.Shown()) {
         engine::GameObject* go = r.Get();
         if (!go || go->transform().parent() != parent) continue;
+        go->transform().SetLocalScale({scale, scale, 1.0f});
         static_cast<engine::RectTransform&>(go->transform())
-            .SetAnchoredPosition({(static_cast<float>(i % 5) - 2.0f) * 180.0f, -static_cast<float>(i / 5) * 230.0f});
+            .SetAnchoredPosition({(static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * step,
+                                  -static_cast<float>(i / perRow) * (step + 20.0f)});
         ++i;
     }
 }

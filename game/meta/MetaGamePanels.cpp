@@ -34,8 +34,6 @@ using namespace ScreenKit;
 
 namespace {
 
-engine::RectTransform& Rt(GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
-engine::RectTransform& Rt(engine::Component* c) { return static_cast<engine::RectTransform&>(c->transform()); }
 
 GameObject* Mark(const char* name, engine::Transform* parent, std::string text, Vector2 pos, Color color) {
     engine::Text* t = Label(name, parent, std::move(text), pos, {200.0f, 60.0f}, 36);
@@ -171,7 +169,7 @@ void BuildTask(GameObject& root) {
     item->diamond = Label("Diamond", ct, "", {210.0f, 0.0f}, {140.0f, 60.0f}, 36);
     engine::Button* btn = Btn("Btn", ct, "", {370.0f, 0.0f}, {190.0f, 100.0f});
     item->btn = btn;
-    item->btnText = btn->GetComponentInChildren<engine::Text>();
+    item->btnText = btn->GetComponentInChildren<engine::Text>(true);
     OnClick(btn, item, [](TaskDailyItem& i) { i.OnTaskComplete(); });
     item->complete_img = Mark("Complete", ct, "Done / 已完成", {370.0f, 0.0f}, Color(0.6f, 0.6f, 0.6f, 1.0f));
     item->can_get_img = Mark("CanGet", ct, "", {370.0f, 60.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
@@ -461,24 +459,24 @@ void BuildCash(GameObject& root) {
 void BuildBPReward(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<BPRewardPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1200.0f});
+    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1300.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Battle pass chest / 通行证宝箱", {0.0f, 530.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", t, "Battle pass chest / 通行证宝箱", {0.0f, 580.0f}, {900.0f, 90.0f}, 52);
     GameObject* now = UiFactory::CreateObject("Now", t);
-    Rt(now).SetAnchoredPosition({0.0f, 330.0f});
+    Rt(now).SetAnchoredPosition({0.0f, 380.0f});
     panel->nowNode = &now->transform();
     RewardIcon* icon = CreateRewardIcon("Icon", t, 150.0f);
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
-    Label("NextTitle", t, "Still to claim / 待领取合计", {0.0f, 130.0f}, {900.0f, 70.0f}, 40);
+    Label("NextTitle", t, "Still to claim / 待领取合计", {0.0f, 190.0f}, {900.0f, 70.0f}, 40);
     GameObject* next = UiFactory::CreateObject("Next", t);
-    Rt(next).SetAnchoredPosition({0.0f, -40.0f});
+    Rt(next).SetAnchoredPosition({0.0f, 60.0f});
     panel->nextNode = &next->transform();
-    panel->getTipsTrans = &Label("GetTips", t, "Battle pass active / 通行证已激活", {0.0f, -420.0f}, {900.0f, 60.0f}, 34)->gameObject();
-    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -520.0f}, {360.0f, 110.0f});
+    panel->getTipsTrans = &Label("GetTips", t, "Battle pass active / 通行证已激活", {0.0f, -470.0f}, {900.0f, 60.0f}, 34)->gameObject();
+    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -570.0f}, {360.0f, 110.0f});
     OnClick(get, panel, [](BPRewardPanel& p) { p.OnGetBtn(); });
     panel->getBtn = get;
-    panel->closeBtn = &CloseBtn(t, panel, {450.0f, 550.0f})->gameObject();
+    panel->closeBtn = &CloseBtn(t, panel, {450.0f, 600.0f})->gameObject();
 }
 
 }  // namespace

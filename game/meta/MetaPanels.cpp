@@ -150,7 +150,7 @@ void BuildSetting(GameObject& root) {
     engine::Button* reward = At(UiFactory::CreateButton("PreRegReward", t, "", {420.0f, 120.0f}), {0.0f, -200.0f});
     OnClick(reward, panel, [](SettingPanel& p) { p.OnGetPreRegReward(); });
     panel->PreRegRewardTrans = &reward->gameObject();
-    panel->PreRegRewardText = reward->GetComponentInChildren<engine::Text>();
+    panel->PreRegRewardText = Label("Label", &reward->transform(), "", {0.0f, 0.0f}, {400.0f, 110.0f});
     engine::Image* dot = UiFactory::CreateImage("RedDot", &reward->transform(), {}, Color(0.9f, 0.15f, 0.1f, 1.0f));
     dot->rectTransform().SetSizeDelta({36.0f, 36.0f});
     dot->rectTransform().SetAnchoredPosition({200.0f, 50.0f});

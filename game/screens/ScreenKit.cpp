@@ -85,6 +85,9 @@ engine::RectTransform& Root(engine::GameObject& root) {
     return *rt;
 }
 
+engine::RectTransform& Rt(engine::GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
+engine::RectTransform& Rt(engine::Component* c) { return static_cast<engine::RectTransform&>(c->transform()); }
+
 engine::Image* Box(const char* name, engine::Transform* parent, Vector2 size, Vector2 pos, engine::Color color) {
     engine::Image* box = UiFactory::CreateImage(name, parent, {}, color);
     box->rectTransform().SetSizeDelta(size);
@@ -103,8 +106,15 @@ engine::Text* Label(const char* name, engine::Transform* parent, std::string tex
 }
 
 engine::Button* Btn(const char* name, engine::Transform* parent, std::string label, Vector2 pos, Vector2 size) {
+    const bool blank = label.empty();
     engine::Button* b = UiFactory::CreateButton(name, parent, std::move(label), size);
     b->GetComponent<engine::RectTransform>()->SetAnchoredPosition(pos);
+    if (blank) {
+        // A label that the panel fills in later.
+        engine::Text* t = UiFactory::CreateText("Text", &b->transform(), "", 36, engine::Color::black);
+        t->rectTransform().Stretch();
+        t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    }
     return b;
 }
 

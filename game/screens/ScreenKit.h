@@ -67,6 +67,9 @@ std::string Text(std::int32_t key);
 std::string Text(std::string_view key);
 
 engine::RectTransform& Root(engine::GameObject& root);
+// The rect transform of a UI object or of a component on one.
+engine::RectTransform& Rt(engine::GameObject* go);
+engine::RectTransform& Rt(engine::Component* c);
 engine::Image* Box(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos = {},
                    engine::Color color = kBox);
 engine::Text* Label(const char* name, engine::Transform* parent, std::string text, engine::Vector2 pos,

@@ -22,6 +22,7 @@
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
+#include "screens/PreviewPanel.h"
 #include "screens/QualityIcon.h"
 #include "screens/ScreenKit.h"
 #include "screens/UpgradePanel.h"
@@ -34,7 +35,6 @@ using namespace ScreenKit;
 
 namespace {
 
-engine::RectTransform& Rt(GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
 
 void BuildGetPanel(GameObject& root) {
     Root(root);
@@ -130,7 +130,7 @@ void BuildChestAward(GameObject& root) {
     panel->adPlus = block;
     engine::Button* buy = Btn("buyBtn", t, "", {0.0f, -250.0f});
     panel->buyBtn = buy;
-    panel->buyBtnText = buy->GetComponentInChildren<engine::Text>();
+    panel->buyBtnText = buy->GetComponentInChildren<engine::Text>(true);
     OnClick(buy, panel, [](ChestAwardPanel& p) { p.OnBuyBtn(); });
     engine::Button* get = Btn("getBtn", t, "Take / 领取", {0.0f, -250.0f});
     panel->getBtn = get;
@@ -162,7 +162,7 @@ UpgradeItem* BuildUpgradeCell(engine::Transform* parent) {
 
     engine::Button* gold = Btn("Gold", t, "", {-160.0f, 0.0f}, {240.0f, 160.0f});
     item->goldAwardBtn = gold;
-    item->goldNum = gold->GetComponentInChildren<engine::Text>();
+    item->goldNum = gold->GetComponentInChildren<engine::Text>(true);
     item->goldAwardEffect = Glow("Effect", &gold->transform(), {260.0f, 180.0f});
     item->goldCheck = Check("Check", &gold->transform(), {90.0f, -50.0f});
 
@@ -192,7 +192,7 @@ UpgradeItem* BuildUpgradeCell(engine::Transform* parent) {
 void BuildUpgrade(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<UpgradePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1700.0f});
+    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1780.0f});
     engine::Transform* t = &box->transform();
     Label("Title", t, "Level rewards / 等级奖励", {0.0f, 780.0f}, {900.0f, 90.0f}, 52);
     panel->curLevel = Label("CurLevel", t, "", {-380.0f, 670.0f}, {220.0f, 70.0f}, 40);
@@ -202,12 +202,12 @@ void BuildUpgrade(GameObject& root) {
     panel->expSlider = exp;
     panel->expInfo = Label("ExpInfo", t, "", {0.0f, 620.0f}, {500.0f, 50.0f}, 32);
     Label("GoldHead", t, "Gold / 金币", {-160.0f, 560.0f}, {240.0f, 60.0f}, 34);
-    Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {200.0f, 60.0f}, 34);
+    Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {240.0f, 60.0f}, 30);
     engine::Button* buy = Btn("buyBtn", t, "", {330.0f, 560.0f}, {220.0f, 70.0f});
     panel->buyBtn = buy;
-    panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>();
+    panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>(true);
 
-    engine::Image* view = Box("List", t, {980.0f, 1420.0f}, {0.0f, -180.0f}, Color(0.12f, 0.11f, 0.1f, 1.0f));
+    engine::Image* view = Box("List", t, {980.0f, 1300.0f}, {0.0f, -170.0f}, Color(0.12f, 0.11f, 0.1f, 1.0f));
     view->gameObject().AddComponent<engine::Mask>();
     auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
@@ -224,11 +224,40 @@ void BuildUpgrade(GameObject& root) {
     sv->list = list;
     panel->scrollView = sv;
     GameObject* end = UiFactory::CreateObject("End", t);
-    Rt(end).SetAnchoredPosition({0.0f, -860.0f});
+    Rt(end).SetAnchoredPosition({0.0f, -850.0f});
     panel->end = end;
     panel->endLight = &Label("EndLight", &end->transform(), "All levels reached / 已达成全部等级", {}, {900.0f, 50.0f}, 30)->gameObject();
     panel->endGray = &Label("EndGray", &end->transform(), "More rewards ahead / 更多奖励", {}, {900.0f, 50.0f}, 30)->gameObject();
     CloseBtn(t, panel, {460.0f, 790.0f});
+}
+
+void BuildPreview(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<PreviewPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1400.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Castle stages / 城堡外观", {0.0f, 630.0f}, {900.0f, 90.0f}, 52);
+    GameObject* grid = UiFactory::CreateObject("Stages", t);
+    Rt(grid).SetSizeDelta({940.0f, 1160.0f});
+    Rt(grid).SetAnchoredPosition({0.0f, -40.0f});
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {220.0f, 260.0f};
+    layout->spacing = {12.0f, 12.0f};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 4;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    // The entry's first image is its picture, so the entry itself has none.
+    GameObject* entry = UiFactory::CreateObject("Stage", &grid->transform());
+    Rt(entry).SetSizeDelta({220.0f, 260.0f});
+    engine::Image* pic = UiFactory::CreateImage("Picture", &entry->transform());
+    pic->rectTransform().SetSizeDelta({180.0f, 180.0f});
+    pic->rectTransform().SetAnchoredPosition({0.0f, 30.0f});
+    Label("Level", &entry->transform(), "", {0.0f, -100.0f}, {200.0f, 50.0f}, 36);
+    panel->entryTemplate = entry;
+    panel->unlockColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    panel->currentColor = kGold;
+    panel->lockColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    CloseBtn(t, panel, {440.0f, 640.0f});
 }
 
 void UiCommand(std::string_view args) {
@@ -265,6 +294,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "ItemTipPanel", &BuildItemTip);
     engine::Templates::Register(prefix + "ChestAwardPanel", &BuildChestAward);
     engine::Templates::Register(prefix + "UpgradePanel", &BuildUpgrade);
+    engine::Templates::Register(prefix + "PreviewPanel", &BuildPreview);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
 }
 

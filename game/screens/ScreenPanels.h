@@ -1,5 +1,5 @@
 #pragma once
-// Templates of this folder's panels (reward pop-up, item tips, chest preview, level rewards)
+// Templates of this folder's panels (reward pop-up, item tips, chest preview, level rewards, castle stages)
 // under the panel manager's template prefix, and the script command "ui show|hide <Panel>".
 #include <string_view>
 

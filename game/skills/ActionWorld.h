@@ -1,14 +1,12 @@
 #pragma once
 // What the skill actions ask of the battle world, gathered in one place: target masks and box
-// selection, aim prediction, summons, the creature and castle views, one-shot sounds. The
-// actions call nothing of the battle world but this.
+// selection, aim prediction, summons, the creature and castle views, buffs, effects and
+// one-shot sounds. The actions call nothing of the battle world but this.
 //
-// Until the battle world's own targeting and creatures are in, the views answer from hooks
-// (defaults: no object is a creature, there is no castle, summons and sounds do nothing), and
-// the selection and aim below are the plain forms.
+// The active castle comes from a hook until the main scene is in (default: none); tests replace
+// the summon, buff, effect and sound hooks to watch what the actions ask for.
 #include <functional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "battle/ObjectGroup.h"
@@ -26,7 +24,7 @@ namespace Skill {
 
 class Skill;
 
-// Who a skill selects, relative to its owner's side.
+// Whom a skill selects, relative to its owner's side (flags).
 enum class SelectTargets : int {
     Friendly = 1,
     FriendlySummon = 2,
@@ -37,8 +35,27 @@ enum class SelectTargets : int {
 };
 
 using Selection = std::vector<engine::Ref<BaseObject>>;
-// Objects already hit, by id: a recycled object's memory never answers for the old one.
-using ExcludeSet = std::unordered_set<engine::ObjectId>;
+
+// Objects already hit, by id: a recycled object's memory never answers for the old one. A flat
+// list (a selection holds a few objects) that keeps its room when cleared, so a warm pass
+// allocates nothing.
+class ExcludeSet {
+public:
+    bool contains(engine::ObjectId id) const {
+        for (const engine::ObjectId& x : ids_)
+            if (x == id) return true;
+        return false;
+    }
+    void insert(engine::ObjectId id) {
+        if (!contains(id)) ids_.push_back(id);
+    }
+    void clear() { ids_.clear(); }
+    std::size_t size() const { return ids_.size(); }
+    bool empty() const { return ids_.empty(); }
+
+private:
+    std::vector<engine::ObjectId> ids_;
+};
 
 class ActionWorld {
 public:
@@ -49,6 +66,8 @@ public:
         engine::Transform* shoot = nullptr;
         bool dead = false;
     };
+    // Empty hooks take the defaults: creatures by their class, the castle by its group, summons
+    // through CreatureManager.
     struct Hooks {
         std::function<CreatureView(const BaseObject&)> describe;
         std::function<bool(const BaseObject&)> isCastle;
