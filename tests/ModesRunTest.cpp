@@ -63,9 +63,13 @@ TEST_F(ModesRunTest, WheelHookGameAndAChestBoughtWithDiamonds) {
     EXPECT_EQ(r.Count("挖矿游戏结算"), 1) << r.output;
 
     engine::SaveStore save = ReadSave(game);
-    int diamonds = 500 - 60;  // the silver chest's diamond price, paid once for two presses
+    // The silver chest's diamond price, paid once for two presses (the battle and the mine may
+    // have added a few diamonds meanwhile).
+    EXPECT_EQ(r.Count("开箱: 宝箱 1 钻石 60"), 1) << r.output;
+    int diamonds = 500 - 60;
     if (prize == 2) diamonds += count;
-    EXPECT_EQ(save.Load<std::int32_t>(PlayerData::key_player_diamond, 0), diamonds);
+    EXPECT_GE(save.Load<std::int32_t>(PlayerData::key_player_diamond, 0), diamonds);
+    EXPECT_LT(save.Load<std::int32_t>(PlayerData::key_player_diamond, 0), diamonds + 60);
     if (prize != 1 && prize != 2 && prize != 306) {
         EXPECT_GE(save.Load<std::int32_t>(std::string(PlayerData::key_player_item) + std::to_string(prize), 0), count);
     }
@@ -111,8 +115,11 @@ TEST_F(ModesRunTest, TenHoursAwayPayTheCappedOfflineEarningsOnce) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(r.Has("Input script line")) << r.output;
     // 10 hours away count as the 300-minute cap: (18000 / 10) x the experience of checkpoint 1.
+    // Taken once; the battle running meanwhile adds a little experience of its own.
+    EXPECT_TRUE(r.Has("离线收益: 18000 秒")) << r.output;
     const std::int32_t exp = ReadSave(game).Load<std::int32_t>(PlayerData::key_player_exp, 0);
-    EXPECT_EQ(exp - expBefore, 1800 * 5);
+    EXPECT_GE(exp - expBefore, 1800 * 5);
+    EXPECT_LT(exp - expBefore, 2 * 1800 * 5);
 }
 
 TEST_F(ModesRunTest, EachPanelDrawsInAHeadlessShot) {

@@ -517,6 +517,7 @@ void ShopPanel::FinishOpening() {
         Refresh();
         return;
     }
+    Log::Info("开箱: 宝箱 " + std::to_string(o.type) + (o.useDiamond ? " 钻石 " : " 钥匙 ") + std::to_string(o.cost));
     PlayerData::Instance().SetOpenBoxCount(o.type, o.is10 ? 10 : 1);
     OnGiveAward(o.row->id(), o.is10);
     MsgCenter::Instance().SendMsg(MsgType::TaskEvent, MsgArgs{std::any(TaskType::OpenBox)});
