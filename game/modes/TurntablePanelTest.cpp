@@ -127,6 +127,24 @@ TEST_F(TurntablePanelTest, AFreeSpinTurnsToItsSlotAndGrantsThePrizeOnceAfterTheD
     EXPECT_EQ(Num(10), 3);
 }
 
+TEST_F(TurntablePanelTest, AnAdvertSpinTurnsTheWheelAndAFailedOneStillCountsTheTask) {
+    Pool({{10, 1}, {11, 1}, {304, 1}, {305, 1}, {306, 1}, {1, 1}, {2, 1}, {20, 1}});
+    PlayerData& pd = Begin();
+    auto* wheel = Open<TurntablePanel>();
+    wheel->OnADComplate(false);
+    EXPECT_FALSE(wheel->Turning());
+    EXPECT_EQ(Count(MsgType::TaskEvent), 1);
+    wheel->OnADComplate(true);
+    EXPECT_TRUE(wheel->Turning());
+    EXPECT_TRUE(pd.CanTurntable()) << "the free spin is not spent by an advert";
+    EXPECT_EQ(Count(MsgType::TaskEvent), 2);
+    const auto before = Ids(*wheel);
+    const std::string drawn = pd.GetLastTurnRItemTimes();
+    wheel->OnRedraw(true);  // no redraw while it turns
+    EXPECT_EQ(Ids(*wheel), before);
+    EXPECT_EQ(pd.GetLastTurnRItemTimes(), drawn);
+}
+
 TEST_F(TurntablePanelTest, WeightlessSlotsNeverSpinAndSpendNothing) {
     Pool({{10, 0}, {11, 0}, {304, 0}, {305, 0}, {306, 0}, {1, 0}, {2, 0}, {20, 0}});
     PlayerData& pd = Begin();
