@@ -9,6 +9,8 @@
 #include "framework/time/GameTime.h"
 #include "meta/MetaGame.h"
 #include "meta/MetaGamePanels.h"
+#include "meta/StorePanels.h"
+#include "modes/ModesPanels.h"
 #include "screens/ScreenPanels.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
@@ -49,6 +51,8 @@ void RegisterGame(const Options& options) {
     ::StartScene::Register();
     ScreenPanels::Register();
     MetaGamePanels::Register();
+    ModesPanels::Register();
+    StorePanels::Register();
 }
 
 std::string StartScene() { return ::StartScene::kName; }

@@ -53,7 +53,7 @@ TEST_F(StartupTest, DailyResetOfflineTimeAndTheOnlineTickFollowTheClock) {
     GameResult later = game.Run({"--seconds", "6", "--start-time", "2027-03-01T12:00:00"});
     ASSERT_EQ(later.exitCode, 0) << later.output;
     EXPECT_NEAR(OfflineSeconds(later), 7200 - 5, 2);
-    EXPECT_TRUE(later.Has("UIOfflinePanel")) << "more than 300 s away with a line unlocked asks for the offline panel";
+    EXPECT_TRUE(later.Has("离线收益")) << "more than 300 s away with a line unlocked opens the offline panel";
     EXPECT_EQ(ReadSave(game).Load<std::int32_t>(PlayerData::key_login_num, 0), 1);
 
     // The next morning: the daily reset runs once.
