@@ -106,7 +106,6 @@ TEST_F(ModesRunTest, TenHoursAwayPayTheCappedOfflineEarningsOnce) {
     GameRun game("modes-offline");
     const auto unlock = game.Script("unlock.txt", "at 6 cmd main SetHighestUnlockLevel 1\n");
     ASSERT_EQ(game.Run({"--seconds", "8", "--start-time", kStart, "--script", unlock.string()}).exitCode, 0);
-    const std::int32_t expBefore = ReadSave(game).Load<std::int32_t>(PlayerData::key_player_exp, 0);
     const auto take = game.Script("take.txt", "at 10 tap Canvas/Layer_11/OfflinePanel/UIOfflinePanel/Box/GetBtn\n"
                                               "at 11 back\n");
     const auto shot = game.dataDir() / "offline.png";
@@ -117,9 +116,8 @@ TEST_F(ModesRunTest, TenHoursAwayPayTheCappedOfflineEarningsOnce) {
     // 10 hours away count as the 300-minute cap: (18000 / 10) x the experience of checkpoint 1.
     // Taken once; the battle running meanwhile adds a little experience of its own.
     EXPECT_TRUE(r.Has("离线收益: 18000 秒")) << r.output;
-    const std::int32_t exp = ReadSave(game).Load<std::int32_t>(PlayerData::key_player_exp, 0);
-    EXPECT_GE(exp - expBefore, 1800 * 5);
-    EXPECT_LT(exp - expBefore, 2 * 1800 * 5);
+    // The home screen turns experience into levels as it comes, so the grant is read from the log.
+    EXPECT_EQ(r.Count("离线收益领取: 经验 9000 x1"), 1) << r.output;
 }
 
 TEST_F(ModesRunTest, EachPanelDrawsInAHeadlessShot) {

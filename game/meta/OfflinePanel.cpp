@@ -120,7 +120,9 @@ bool OfflinePanel::Give(int k) {
     taken_ = true;
     PlayerData& pd = PlayerData::Instance();
     pd.AddGold(gold * k);
-    pd.AddPlayerExp(Saturate(static_cast<std::int64_t>(exp) * k), false);
+    const std::int32_t expTaken = Saturate(static_cast<std::int64_t>(exp) * k);
+    pd.AddPlayerExp(expTaken, false);
+    Log::Info("离线收益领取: 经验 " + std::to_string(expTaken) + " x" + std::to_string(k));
     for (const auto& [id, count] : items)
         ItemHelp::Instance().UseItem(id, Saturate(static_cast<std::int64_t>(count) * k), OutPutChannel::Offline, true);
     MsgCenter& bus = MsgCenter::Instance();
