@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
+#include "meta/MetaGame.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
 
@@ -40,6 +41,7 @@ void RegisterGame(const Options& options) {
         Log::RegisterLogCallback([](std::string_view line, std::string_view, LogType) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
+    MetaGame::Install(options.headless);
     SpineTrack::Register();  // cut-scene tracks of skeleton animations
     ::StartScene::Register();
 }

@@ -1,17 +1,18 @@
 #pragma once
 // What the skill actions ask of the battle world, gathered in one place: target masks and box
-// selection, aim prediction, summons, the creature and castle views, one-shot sounds. The
-// actions call nothing of the battle world but this.
+// selection, aim prediction, summons, the creature and castle views, buffs, effects and
+// one-shot sounds. The actions call nothing of the battle world but this.
 //
-// Until the battle world's own targeting and creatures are in, the views answer from hooks
-// (defaults: no object is a creature, there is no castle, summons and sounds do nothing), and
-// the selection and aim below are the plain forms.
+// The castle and the sounds answer from hooks until the main scene and the audio singleton are
+// in (defaults: no castle, silence); tests replace the summon, buff and effect hooks to watch
+// what the actions ask for.
 #include <functional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "battle/ObjectGroup.h"
+#include "battle/SelectTargets.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -25,16 +26,6 @@ class Transform;
 namespace Skill {
 
 class Skill;
-
-// Who a skill selects, relative to its owner's side.
-enum class SelectTargets : int {
-    Friendly = 1,
-    FriendlySummon = 2,
-    Self = 4,
-    Neutral = 8,
-    Hostile = 16,
-    HostileSummon = 32,
-};
 
 using Selection = std::vector<engine::Ref<BaseObject>>;
 // Objects already hit, by id: a recycled object's memory never answers for the old one.
@@ -50,7 +41,6 @@ public:
         bool dead = false;
     };
     struct Hooks {
-        std::function<CreatureView(const BaseObject&)> describe;
         std::function<bool(const BaseObject&)> isCastle;
         std::function<BaseObject*()> castle;
         std::function<void(BaseObject* owner, int id, float life, engine::Vector3 position)> summon;

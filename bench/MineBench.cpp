@@ -1,0 +1,98 @@
+// A frame of the mine: thirty running lines with their miners (every line unlocked, at a level
+// with three miners each), on the shipped tables and templates.
+//   BM_MineFrame        one whole game frame (the lines, the miners' skeletons, the camera)
+//   BM_MineLinesUpdate  the line manager's part alone (stations, scripts, deliveries)
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "data/ConfigAssets.h"
+#include "engine/Modules.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "mine/BaseSummoner.h"
+#include "mine/LineManager.h"
+#include "mine/MineTemplates.h"
+#include "mine/ProduceLine.h"
+#include "player/PlayerData.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Driver : public engine::Behaviour {
+public:
+    LineManager* mine = nullptr;
+
+protected:
+    void Update() override { mine->OnUpdate(); }
+};
+
+LineManager* g_mine = nullptr;
+
+LineManager& Setup() {
+    if (g_mine) return *g_mine;
+    const fs::path dir = fs::temp_directory_path() / ("minekeep_minebench_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(fs::temp_directory_path() / ("minekeep_minebench_" + std::to_string(::getpid())), ec);
+    });
+    engine::InstallModules();
+    engine::DataFolder::Set(dir);
+    DezureduzE::SetConfigAssetRoot(engine::Resources::DefaultRoot());
+    PlayerData& pd = PlayerData::Instance();
+    pd.SetES3Setting(PlayerData::kSaveFileName);
+    pd.SetHighestUnlockLevel(30, true);
+    for (int id = 1; id <= 30; ++id) pd.SetSummonerLevel(id, 45);
+    MineTemplates::Register();
+
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    cam->AddComponent<engine::Camera>()->SetOrthographic(true);
+    engine::GameObject* root = engine::GameObject::Create("Mine");
+    auto* mine = root->AddComponent<LineManager>();
+    root->AddComponent<Driver>()->mine = mine;
+    mine->Init(nullptr);
+    mine->Begin();
+    // Every miner spawned and the scripts gone round: the steady state.
+    engine::Application::RunSeconds(60.0);
+    g_mine = mine;
+    return *mine;
+}
+
+int MinerCount(LineManager& m) {
+    int n = 0;
+    for (int id = 1; id <= 30; ++id)
+        if (ProduceLine* l = m.GetLine(id); l && l->summoner) n += static_cast<int>(l->summoner->Miners().size());
+    return n;
+}
+
+void BM_MineFrame(benchmark::State& state) {
+    LineManager& m = Setup();
+    const long before = benchsupport::Allocations();
+    for (auto _ : state) engine::Application::Step(engine::Application::kHeadlessDeltaTime);
+    benchsupport::ReportAllocationsPerIteration(state, before);
+    state.counters["lines"] = m.CurUnlockLevel();
+    state.counters["miners"] = MinerCount(m);
+}
+BENCHMARK(BM_MineFrame);
+
+void BM_MineLinesUpdate(benchmark::State& state) {
+    LineManager& m = Setup();
+    const long before = benchsupport::Allocations();
+    for (auto _ : state) m.OnUpdate();
+    benchsupport::ReportAllocationsPerIteration(state, before);
+    state.counters["miners"] = MinerCount(m);
+}
+BENCHMARK(BM_MineLinesUpdate);
+
+}  // namespace
