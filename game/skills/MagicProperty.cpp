@@ -45,6 +45,7 @@ constexpr Perk kPerks[] = {
 } // namespace
 
 void MagicProperty::SetHealers(Healers healers) { HealersStorage() = std::move(healers); }
+MagicProperty::Healers& MagicProperty::healers() { return HealersStorage(); }
 
 void MagicProperty::ResetAll() {
     atts.clear();
