@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/GameWorld.h"
+#include "battle/HeroParts.h"
 #include "data/ExcelLocalizationLoader.h"
 #include "data/GameOtherConfig.h"
 #include "data/LocalizationManager.h"
@@ -96,6 +97,7 @@ void Build(engine::Scene scene) {
 void Register() {
     FrameworkPanels::Register();
     LoadingPanel::Register();
+    HeroParts::Register();
     DezureduzE::ScriptCommands::Install();
     engine::SceneManager::Register(kName, &Build);
 }
