@@ -114,8 +114,10 @@ void Tower::OnUpdate() {
             engine::Vector3 d{a.x - b.x, a.y - b.y, 0.0f};
             if (d.sqrMagnitude() > 0.0f) head->SetRight(d.normalized());
         }
-    if (engine::Animation* anim = m_animation.Get())
-        anim->Play("attack");
+    if (engine::Animation* anim = m_animation.Get()) {
+        // A shot under way is not restarted before its firing frame.
+        if (!anim->IsPlaying("attack")) anim->Play("attack");
+    }
     else
         PlaySkill();  // a tower without clips fires at once
 }
