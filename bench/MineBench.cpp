@@ -2,6 +2,9 @@
 // with three miners each), on the shipped tables and templates.
 //   BM_MineFrame        one whole game frame (the lines, the miners' skeletons, the camera)
 //   BM_MineLinesUpdate  the line manager's part alone (stations, scripts, deliveries)
+// and the two things a frame of the mine calls that allocate, to tell its count apart:
+//   BM_GoldDelivery     what one delivery costs the player data (gold, its saved text, the message)
+//   BM_AnimationChange  one change of animation on a skeleton (a new track entry)
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,7 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
+#include "framework/bus/MsgCenter.h"
 #include "mine/BaseSummoner.h"
 #include "mine/LineManager.h"
 #include "mine/MineTemplates.h"
@@ -94,5 +99,28 @@ void BM_MineLinesUpdate(benchmark::State& state) {
     state.counters["miners"] = MinerCount(m);
 }
 BENCHMARK(BM_MineLinesUpdate);
+
+void BM_GoldDelivery(benchmark::State& state) {
+    Setup();
+    const long before = benchsupport::Allocations();
+    for (auto _ : state) {
+        PlayerData::Instance().AddGold(30.0);
+        MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    }
+    benchsupport::ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_GoldDelivery);
+
+void BM_AnimationChange(benchmark::State& state) {
+    Setup();
+    engine::GameObject* go = engine::GameObject::Create("Skeleton");
+    auto* s = go->AddComponent<engine::SkeletonAnimation>();
+    s->SetSkeletonDataPath("miner");
+    bool walk = false;
+    const long before = benchsupport::Allocations();
+    for (auto _ : state) s->animationState().SetAnimation(0, (walk = !walk) ? "walk" : "dig", true);
+    benchsupport::ReportAllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_AnimationChange);
 
 }  // namespace

@@ -115,5 +115,8 @@ private:
     engine::Ref<engine::Animation> animator_;
     engine::Ref<engine::Transform> hit_;
     int timerID_ = 0;
+    // Set by the fall, cleared by the revive: heals can lift a fallen castle's HP and a hit
+    // drop it again, which must not fall a second time.
+    bool deathActed_ = false;
     int battlefieldLevel_ = 1;
 };

@@ -54,4 +54,6 @@ private:
 
     std::vector<Entry> m_skills;
     bool m_running = false;
+    // The skills are switched off while the active main scene is paused.
+    bool paused_ = false;
 };

@@ -22,6 +22,8 @@ public:
     virtual void OnStarUpgrade() = 0;
     // Moves to a new slot position (the castle model changed).
     virtual void UpdatePos(engine::Vector3 pos) = 0;
+    // The game-wide heal, once a second while alive.
+    virtual void Heal(float ratio) = 0;
 
     CountKind countKind() const override { return CountKind::Hero; }
 

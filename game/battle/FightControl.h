@@ -92,7 +92,10 @@ private:
     static float Now();
     // groupInterval[i] of the current record, 0 (logged) when the data is short.
     float GroupInterval(int index) const;
-    void Uncount(Creature* c);
+    // What each entry of creatures counts as (0 nothing, 1 monster, 2 boss), kept beside the
+    // handle: a fighter recycled before the sweep must still be uncounted.
+    void Append(Creature* c, signed char kind);
+    void Uncount(signed char kind);
 
     engine::Ref<MainScene> mainScene_;
     int nextMonsterGroup = 1;
@@ -102,6 +105,7 @@ private:
     int bossCount = 0;
     int reborn = 0;
     std::vector<engine::Ref<Creature>> creatures;
+    std::vector<signed char> kinds_;
     const DezureduzE::CheckpointConfig* cfg = nullptr;
     int currentCheckpoint = 1;
 };

@@ -81,6 +81,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnCloned(const engine::CloneMap& map) override;
 
     // The mine started its lineID-th line of this scene (1-based).
@@ -98,6 +99,8 @@ protected:
     bool deadHandled_ = false;
 
 private:
+    // The heroes, the bond timers and (active scene) the castle's persistent buffs, then the file.
+    void SaveScene();
     void StretchCrust();
     void SetCameraRange();
     // The top of a line of this scene; false when the id is not one of its lines.

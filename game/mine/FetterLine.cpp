@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/GameDataHelp.h"
+#include "data/LocalizationManager.h"
 #include "engine/base/Time.h"
 #include "framework/log/Log.h"
 #include "framework/text/TextFormat.h"
@@ -10,6 +11,35 @@
 #include "player/PlayerData.h"
 #include "skills/EffectHelp.h"
 #include "skills/MagicProperty.h"
+
+namespace {
+
+// The text of a key in the current language; empty when there is none.
+std::string Text(int key) {
+    if (!LocalizationManager::HasInstance()) return {};
+    const std::string* s = LocalizationManager::Instance().GetString(key);
+    return s ? *s : std::string();
+}
+
+int Key(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+std::string FetterLine::GetBuffName(int id) {
+    const DezureduzE::FetterLineAttConfig* att = GameDataHelp::Instance().GetFetterLineAttConfig(id);
+    return att ? Text(Key(att->name())) : std::string();
+}
+
+std::string FetterLine::GetBuffInfo(int id) {
+    const DezureduzE::FetterLineAttConfig* att = GameDataHelp::Instance().GetFetterLineAttConfig(id);
+    return att ? TextFormat::Format(Text(Key(att->tips())), static_cast<float>(att->attribute()) / 100.0f) : std::string();
+}
 
 void FetterLine::OnCloned(const engine::CloneMap& map) {
     mask = map.Map(mask);
@@ -128,7 +158,21 @@ int FetterLine::GetCollectDiamod() const {
 }
 
 void FetterLine::SetCurrentInfo() {
-    if (const DezureduzE::FetterAttCfg* rec = Record(level)) diamondNum_ = std::to_string(GetDiamodNum(rec->diamodNum()));
+    if (group.empty()) return;
+    const int first = group.front()->LineID(), last = group.back()->LineID();
+    const DezureduzE::FetterAttCfg* rec = Record(level);
+    if (!rec) {
+        const DezureduzE::FetterAttCfg* firstRecord = Record(1);
+        buffInfo_ = firstRecord ? GetBuffName(firstRecord->buffId()) : std::string();
+        goldInfo_ = Text(188);
+        fetterInfo_ = TextFormat::Format(Text(189), first, last, firstRecord ? firstRecord->lv() : 0);
+        return;
+    }
+    buffInfo_ = GetBuffInfo(rec->buffId());
+    goldInfo_ = TextFormat::Format(Text(190), rec->speedUp() * 100.0f);
+    diamondNum_ = std::to_string(GetDiamodNum(rec->diamodNum()));
+    const DezureduzE::FetterAttCfg* next = Record(level + 1);
+    fetterInfo_ = next ? TextFormat::Format(Text(192), first, last, next->lv()) : TextFormat::Format(Text(191), first, last);
 }
 
 void FetterLine::Update() {
@@ -146,7 +190,8 @@ void FetterLine::Update() {
             if (engine::GameObject* fx = effect.Get()) fx->SetActive(false);
         } else if (!buttonReady_) {
             buttonReady_ = true;
-            diamondTime_ = "Ready";
+            diamondTime_ = Text(193);
+            if (diamondTime_.empty()) diamondTime_ = "Ready";
             if (engine::GameObject* fx = effect.Get()) fx->SetActive(true);
             MsgCenter::Instance().SendMsg(MsgType::FetterDiamondChange);
         }

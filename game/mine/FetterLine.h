@@ -46,6 +46,12 @@ public:
     bool CanCollect() const { return buttonReady_; }
     bool Clickable() const { return clickable_; }
     const std::string& DiamondTimeText() const { return diamondTime_; }
+    // The panel's texts: the bond's requirement, its attribute and its gold bonus.
+    const std::string& FetterInfo() const { return fetterInfo_; }
+    const std::string& BuffInfo() const { return buffInfo_; }
+    const std::string& GoldInfo() const { return goldInfo_; }
+    static std::string GetBuffName(int id);
+    static std::string GetBuffInfo(int id);
     float SliderValue() const { return slider_; }
     const std::vector<ProduceLine*>& Group() const { return group; }
 
@@ -77,4 +83,5 @@ private:
     float slider_ = 0.0f;
     std::string diamondTime_;
     std::string diamondNum_;
+    std::string fetterInfo_, buffInfo_, goldInfo_;
 };

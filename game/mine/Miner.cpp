@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/log/Log.h"
 #include "mine/BaseSummoner.h"
+#include "mine/MineAnimation.h"
 
 namespace {
 
@@ -117,9 +118,8 @@ void Miner::Dead(std::function<void(Miner*)> callback) {
     deadAct = std::move(callback);
     engine::SkeletonAnimation* a = ani.Get();
     if (!a) return;
-    auto e = a->animationState().SetAnimation(0, "die", false);
+    auto e = PlayOnTrack0(a, "die", false, 1.0f, 0.2f);
     if (!e) return;
-    e->SetMixDuration(0.2f);
     engine::Ref<Miner> self(this);
     deadHook.OnComplete(e, [self](engine::TrackEntry&) {
         Miner* m = self.Get();

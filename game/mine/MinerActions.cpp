@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "mine/BaseSummoner.h"
+#include "mine/MineAnimation.h"
 #include "mine/Miner.h"
 #include "mine/SummonerKinds.h"
 #include "skills/EffectHelp.h"
@@ -45,14 +46,7 @@ std::vector<std::string> Split(const std::string& text) {
 
 // Plays name on track 0 of the miner's current skin; the entry, or null without a skin.
 engine::AnimationState::EntryPtr Play(Miner* m, std::string_view name, bool loop, float speed, float mix) {
-    engine::SkeletonAnimation* s = m ? m->Animation() : nullptr;
-    if (!s) return nullptr;
-    auto e = s->animationState().SetAnimation(0, name, loop);
-    if (e) {
-        e->SetTimeScale(speed);
-        e->SetMixDuration(mix);
-    }
-    return e;
+    return PlayOnTrack0(m ? m->Animation() : nullptr, name, loop, speed, mix);
 }
 
 std::string_view CurrentAnimation(Miner* m) {

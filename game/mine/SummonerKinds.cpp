@@ -3,26 +3,11 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "framework/pool/ResourcesBuilder.h"
+#include "mine/MineAnimation.h"
 #include "mine/Miner.h"
 #include "mine/ProduceLine.h"
 #include "skills/EffectHelp.h"
-#include "skills/SpineAnimationTool.h"
 
-namespace {
-
-// Plays name on track 0 of skeleton and hands back its entry (null without a skeleton).
-engine::AnimationState::EntryPtr Play(engine::SkeletonAnimation* skeleton, std::string_view name, bool loop,
-                                      float speed, float mix) {
-    if (!skeleton) return nullptr;
-    auto e = skeleton->animationState().SetAnimation(0, name, loop);
-    if (e) {
-        e->SetTimeScale(speed);
-        e->SetMixDuration(mix);
-    }
-    return e;
-}
-
-}  // namespace
 
 // --- MidasTouchSummoner
 
@@ -36,7 +21,7 @@ void MidasTouchSummoner::OnCloned(const engine::CloneMap& map) {
 void MidasTouchSummoner::PlayAnimation(float time) {
     if (!isVisible) return;
     engine::SkeletonAnimation* skel = ani.Get();
-    auto e = Play(skel, "attack", false, 1.0f, 0.2f);
+    auto e = PlayOnTrack0(skel, "attack", false, 1.0f, 0.2f);
     if (!e) return;
     const float duration = e->duration();
     if (time > 0.0f && duration > 0.0f) e->SetTimeScale(duration / (time * 1.1f));
@@ -44,7 +29,7 @@ void MidasTouchSummoner::PlayAnimation(float time) {
     std::weak_ptr<EntryHook> weak = hook;
     hook->OnComplete(e, [ref, weak](engine::TrackEntry&) {
         if (auto h = weak.lock()) h->Clear();
-        if (engine::SkeletonAnimation* s = ref.Get()) Play(s, "idle", true, 1.0f, 0.2f);
+        if (engine::SkeletonAnimation* s = ref.Get()) PlayOnTrack0(s, "idle", true, 1.0f, 0.2f);
     });
     if (engine::Transform* node = effectNode.Get())
         EffectHelp::PlayEffect(effectPath, node->position(), node->right(), duration, node, 1.0f);
@@ -69,7 +54,7 @@ void BBQSummoner::Running() {
     CommonSummoner::Running();
     t -= engine::Time::deltaTime();
     if (t > 0.0f || fire || !isVisible) return;
-    auto e = Play(ani.Get(), "idle", false, 1.0f, 0.2f);
+    auto e = PlayOnTrack0(ani.Get(), "idle", false, 1.0f, 0.2f);
     if (!e) return;
     fire = true;
     hook->OnComplete(e, [this](engine::TrackEntry&) {
@@ -110,7 +95,7 @@ void BossSummoner::Arrive(std::size_t i) {
     if (engine::Transform* target = hit.Get()) EffectHelp::PlayEffect(blastRes, target->position(), 2.0f);
     bullets.erase(bullets.begin() + static_cast<std::ptrdiff_t>(i));
     if (engine::SkeletonAnimation* s = boss.Get()) {
-        Play(s, "hit", false, 1.0f, 0.2f);
+        PlayOnTrack0(s, "hit", false, 1.0f, 0.2f);
         if (auto next = s->animationState().AddAnimation(0, "idle", true)) next->SetMixDuration(0.2f);
     }
 }
@@ -204,7 +189,7 @@ void MushroomSummoner::SetNum(int num) {
     m_num = num;
     const char* clip = num <= 1 ? "idle01" : num == 2 ? "idle02" : num == 3 ? "idle03" : "idle04";
     for (const auto& m : mushroom)
-        if (engine::SkeletonAnimation* s = m.Get()) Play(s, clip, false, 1.0f, 0.2f);
+        if (engine::SkeletonAnimation* s = m.Get()) PlayOnTrack0(s, clip, false, 1.0f, 0.2f);
 }
 
 engine::Routine MushroomSummoner::SetNum2(int num) {
@@ -215,7 +200,7 @@ engine::Routine MushroomSummoner::SetNum2(int num) {
         if (clip)
             for (const auto& m : mushroom)
                 if (engine::SkeletonAnimation* s = m.Get())
-                    if (auto e = Play(s, clip, false, 1.0f, 0.2f)) wait = e->duration();
+                    if (auto e = PlayOnTrack0(s, clip, false, 1.0f, 0.2f)) wait = e->duration();
         co_await engine::WaitForSeconds{wait};
     }
     SetNum(num);

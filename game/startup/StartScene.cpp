@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleScenes.h"
 #include "battle/GameWorld.h"
 #include "battle/HeroParts.h"
 #include "data/ExcelLocalizationLoader.h"
@@ -100,6 +101,8 @@ void Register() {
     HeroParts::Register();
     DezureduzE::ScriptCommands::Install();
     engine::SceneManager::Register(kName, &Build);
+    BattleScenes::Register();
+    Main::castleInjury = &BattleScenes::InjureActiveCastle;
 }
 
 }  // namespace StartScene
