@@ -47,11 +47,12 @@ void HUDManager::BuildDefaults() {
         transform().SetLocalScale({0.01f, 0.01f, 0.01f});
     }
     if (!addHeroBtn) {
-        engine::Button* b = engine::UiFactory::CreateButton("AddHeroBtn", &transform(), {}, {90.0f, 90.0f}, "UI/Battle/slot_bottom");
+        engine::Button* b = engine::UiFactory::CreateButton("AddHeroBtn", &transform(), {}, {40.0f, 40.0f}, "UI/Battle/slot_bottom");
         if (engine::Transform* label = b->transform().Find("Text")) label->gameObject().SetActive(false);
-        engine::UiFactory::CreateImage("bottom", &b->transform(), "UI/Battle/slot_bottom");
-        engine::UiFactory::CreateImage("lock", &b->transform(), "UI/Battle/slot_lock");
-        engine::UiFactory::CreateImage("add", &b->transform(), "UI/Battle/slot_add");
+        for (const char* part : {"bottom", "lock", "add"}) {
+            engine::Image* img = engine::UiFactory::CreateImage(part, &b->transform(), std::string("UI/Battle/slot_") + part);
+            img->rectTransform().SetSizeDelta({36.0f, 36.0f});
+        }
         b->gameObject().SetActive(false);
         addHeroBtn = b;
     }
@@ -59,12 +60,12 @@ void HUDManager::BuildDefaults() {
         engine::GameObject* f = engine::GameObject::Create("finger", &transform());
         auto* s = f->AddComponent<engine::SpriteRenderer>();
         s->SetSprite("UI/Battle/hint_finger");
-        s->SetSize({80.0f, 80.0f});
+        s->SetSize({0.6f, 0.6f});
         f->SetActive(false);
         finger = f;
     }
     if (!castorBtn) {
-        engine::Button* b = engine::UiFactory::CreateButton("CastleBtn", &transform(), {}, {160.0f, 160.0f}, "UI/Battle/castle_btn");
+        engine::Button* b = engine::UiFactory::CreateButton("CastleBtn", &transform(), {}, {60.0f, 60.0f}, "UI/Battle/castle_btn");
         b->onClick.Add([this] { OnOpenCastlePanel(); });
         b->gameObject().SetActive(false);
         castorBtn = b;

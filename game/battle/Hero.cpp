@@ -157,6 +157,7 @@ void Hero::OnInjured(int atk, int flag) {
         SetHP(0);
         Dead();
         HeroDataManager::Instance().RemoveHeroUseList(id);
+        Log::Info("英雄阵亡: " + std::to_string(id) + ", 位置已空出");
         MsgCenter::Instance().SendMsg(MsgType::HeroDead, MsgArgs{id});
         shown = hp;
     }
@@ -187,6 +188,13 @@ CastleHero* MakeHero(GameScene* scene, int id, engine::Vector3 pos, HeroType fix
     const auto* cfg = help.GetHeroConfig(id);
     auto data = HeroDataManager::Instance().GetHero(id);
     if (!cfg || !data || !scene) return nullptr;
+    // A hero stands on one slot only: a second request for a living one is refused.
+    if (auto* main = dynamic_cast<MainScene*>(scene))
+        if (FightControl* fc = main->fightControl())
+            if (CastleHero* h = fc->FindHero(id); h && h->state == Creature::State::Alive && !h->IsDestroy) {
+                Log::Waring("英雄已在场上: " + std::to_string(id));
+                return nullptr;
+            }
     const auto& res = cfg->res();
     if (res.empty()) {
         Log::Error("英雄没有模型 " + std::to_string(id));
@@ -221,11 +229,5 @@ void Hero::Install() {
     world.heroType = [](const BaseObject& target) -> std::optional<HeroType> {
         if (auto* h = dynamic_cast<const CastleHero*>(&target)) return h->isFixed();
         return std::nullopt;
-    };
-    MagicProperty::healers().heroes = [](float fraction) {
-        if (!CreatureManager::HasInstance()) return;
-        const auto& list = CreatureManager::Instance().GetEnumerator();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (auto* h = dynamic_cast<Hero*>(list[i].Get())) h->Heal(fraction);
     };
 }

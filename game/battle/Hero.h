@@ -60,9 +60,9 @@ public:
     using Creature::Init;
     void InitState();
     // Once a second with the heroes' heal modifier; only while alive.
-    void Heal(float ratio);
+    void Heal(float ratio) override;
 
-    // The factory of the castle, the heal hook and the buffs' hero hooks; idempotent.
+    // The factory of the castle and the buffs' hero hooks; idempotent.
     static void Install();
 
 private:

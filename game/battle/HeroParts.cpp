@@ -1,8 +1,13 @@
 #include "battle/HeroParts.h"
 
+#include <charconv>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "battle/Battlefield.h"
 #include "battle/DropManager.h"
+#include "battle/FightControl.h"
 #include "battle/HUDManager.h"
 #include "battle/MainScene.h"
 #include "battle/Hero.h"
@@ -16,6 +21,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/debug/ScriptCommands.h"
+#include "framework/log/Log.h"
+#include "player/HeroDataManager.h"
 #include "skills/AutoSkillHandle.h"
 #include "skills/BuffShow.h"
 #include "skills/MouseTrail.h"
@@ -34,6 +42,49 @@ void BuildPickup(engine::GameObject& root, ItemType t) {
     img->SetSprite("UI/Icon/Drop/drop_" + std::to_string(static_cast<int>(t)));
     auto* item = root.AddComponent<ItemItem>();
     if (t == ItemType::Chest) item->button = root.AddComponent<engine::Button>();
+}
+
+// "hero <Command> [numbers]" in an input script:
+//   Place <slot 0-5> <id>   unlocks the hero when needed and puts it on the castle slot
+//   Hurt <id> <amount>      a hit on that hero of the active scene
+//   State                   logs the heroes of the active battle: id, kind, hit points
+void RunCommand(std::string_view args) {
+    std::istringstream in{std::string(args)};
+    std::string name;
+    in >> name;
+    std::vector<int> n;
+    for (std::string word; in >> word;) {
+        int v = 0;
+        auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (r.ec != std::errc() || r.ptr != word.data() + word.size()) {
+            Log::Error("英雄调试命令参数错误: " + std::string(args));
+            return;
+        }
+        n.push_back(v);
+    }
+    MainScene* active = MainScene::Active();
+    FightControl* fc = active ? active->fightControl() : nullptr;
+    HeroDataManager& roster = HeroDataManager::Instance();
+    if (name == "Place" && n.size() >= 2) {
+        if (!roster.IsHeroUnlock(n[1])) roster.UnlockHero(n[1]);
+        if (roster.IsHeroUse(n[1])) {
+            Log::Info("英雄已上阵: " + std::to_string(n[1]));
+            return;
+        }
+        roster.SetHeroUseList(n[0], n[1]);
+        MsgCenter::Instance().SendMsg(MsgType::ChooseHero, {std::any(n[1]), std::any(n[0])});
+    } else if (name == "Hurt" && n.size() >= 2) {
+        if (CastleHero* h = fc ? fc->FindHero(n[0]) : nullptr) h->OnInjured(n[1], 0);
+    } else if (name == "State") {
+        std::string line = "英雄状态:";
+        if (fc)
+            for (CastleHero* h : fc->GetHeros())
+                line += " [" + std::to_string(h->HeroId()) + (h->isFixed() == HeroType::Archer ? " 弓" : " 战") + " " +
+                        std::to_string(h->HP()) + "/" + std::to_string(h->MaxHP()) + "]";
+        Log::Info(line);
+    } else {
+        Log::Waring("未知的英雄调试命令: " + std::string(args));
+    }
 }
 
 engine::Ref<DropManager>& DropsRef() {
@@ -60,6 +111,7 @@ void Register() {
     TypeRegistry::Register<BuffShow>("BuffShow");
     TypeRegistry::Register<SkillBuffIcon>("SkillBuffIcon");
     RegisterTowerModel();
+    DezureduzE::ScriptCommands::Register("hero", &RunCommand);
     for (ItemType t : kDropTypes)
         engine::Templates::Register(PickupPath(t), [t](engine::GameObject& root) { BuildPickup(root, t); });
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/log/Log.h"
 #include "player/ItemHelp.h"
 
 void ItemItem::OnCloned(const engine::CloneMap& map) {
@@ -61,4 +62,5 @@ void ItemItem::Finish() {
     int id = id_, num = num_;
     if (DropManager* m = manager_.Get()) m->RecycleItem(this);
     ItemHelp::Instance().UseItem(id, num, OutPutChannel::None, true);
+    Log::Info("拾取掉落: 物品 " + std::to_string(id) + " x" + std::to_string(num));
 }

@@ -128,6 +128,7 @@ void Tower::PlaySkill() {
     if (t && s && t->CanBeAttacked()) {
         if (m_shootNode) s->Root()->SetPosition(m_shootNode->position());
         s->Play(t);
+        Log::Info("炮塔开火: " + std::to_string(m_id));
     }
     if (engine::Animation* a = m_animation.Get()) a->PlayQueued("idle");
 }
@@ -206,6 +207,7 @@ void TowerManager::CheckTowers(bool unlockCheck) {
         Tower* t = ref.Get();
         if (!t || m_battlefieldLevel < t->unlockLV() || !t->pause()) continue;
         t->Begin();
+        Log::Info("炮塔启用: " + std::to_string(t->id()) + " 等级 " + std::to_string(t->level()));
         if (unlockCheck) MsgCenter::Instance().SendMsg(MsgType::TaskEvent, MsgArgs{TaskType::UnlockTower});
     }
 }

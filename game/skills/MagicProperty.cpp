@@ -45,7 +45,6 @@ constexpr Perk kPerks[] = {
 } // namespace
 
 void MagicProperty::SetHealers(Healers healers) { HealersStorage() = std::move(healers); }
-MagicProperty::Healers& MagicProperty::healers() { return HealersStorage(); }
 
 void MagicProperty::ResetAll() {
     atts.clear();

@@ -76,8 +76,6 @@ public:
     static void UpdateAtt();
 
     static void SetHealers(Healers healers);
-    // The installed hooks, for a part that installs only its own half.
-    static Healers& healers();
     static bool Changed() { return change; }
     static const std::map<int, Info>& Atts() { return atts; }
     // Back to the empty state of a new process (a new run, tests).

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "data/GameDataHelp.h"
+#include "data/SceneValue.h"
 #include "battle/Creature.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
@@ -12,9 +15,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/log/Log.h"
 #include "player/PlayerData.h"
 #include "skills/CameraControl.h"
 #include "skills/SoundManager.h"
@@ -22,6 +27,12 @@
 int SkillHandle::Damage(int lv, int atk) {
     std::int64_t d = static_cast<std::int64_t>(lv) * static_cast<std::int64_t>(atk);
     return static_cast<int>(std::clamp<std::int64_t>(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void SkillHandle::Awake() {
+    if (const nlohmann::json* v = SceneValue::Section(gameObject().scene().values(), "SkillHandle"))
+        SceneValue::Read(*v, "skillID", skillID);
+    if (skillID <= 0) skillID = kDefaultSkillID;
 }
 
 void SkillHandle::OnEnable() {
@@ -51,7 +62,11 @@ const DezureduzE::SkillConfig* SkillHandle::GetCfg() {
 void SkillHandle::RefreshSetting() {
     uiLayer = engine::LayerMask::NameToLayer("UI");
     auto* rt = dynamic_cast<engine::RectTransform*>(&transform());
-    if (!rt) return;
+    if (!rt) {
+        // Not placed on an interface element: the whole screen is the battle's touch area.
+        range = engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+        return;
+    }
     auto quad = engine::UiSystem::ScreenQuad(*rt);
     if (!quad) return;
     float x0 = (*quad)[0].x, x1 = x0, y0 = (*quad)[0].y, y1 = y0;
@@ -121,6 +136,7 @@ void SkillHandle::Hit(const engine::Ray& ray) {
             auto* c = dynamic_cast<Creature*>(col->GetComponentInParent<BaseObject>(true));
             if (c && !c->IsDead()) {
                 c->OnInjured(damage, -2);
+                Log::Info("滑动命中 " + c->gameObject().name() + "#" + std::to_string(c->id().index) + "." + std::to_string(c->id().generation) + " 伤害 " + std::to_string(damage));
                 if (soundLastTime < now) {
                     soundLastTime = now + soundInterval;
                     SoundManager& sound = SoundManager::Instance();

@@ -23,6 +23,8 @@ class SkillHandle : public SwipeAttack {
 public:
     static constexpr int kMask = (1 << 11) | (1 << 15);
     static constexpr const char* kSound = "Audio/Swiping";
+    // The shipped swipe row, used when the scene values name none ("SkillHandle": "skillID").
+    static constexpr int kDefaultSkillID = 1;
 
     SkillHandle() = default;
     SkillHandle(const SkillHandle& o)
@@ -53,6 +55,7 @@ public:
     static int Damage(int level, int atk);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnBattlefieldUpgrade(MsgType type, const MsgArgs& args);
