@@ -45,6 +45,21 @@ engine::Vector3 RandomIn(const engine::Rect& r, float y) {
     return {x, y, z};
 }
 
+// Towards the target's reach point, else home to bornPos (facing right on arrival).
+void MoveStep(CreatureIdleState& idle, Creature* t, float R, float W, engine::Vector3 bornPos) {
+    Creature* self = idle.creature();
+    engine::Vector3 goal = t ? idle.GetNearestMoveTarget(t, R - 0.1f, W - 0.1f) : bornPos;
+    idle.stopPos = goal;
+    if (idle.MoveTowards(goal, self->Speed())) {
+        idle.isMoving = false;
+        idle.SetAnimation(CreatureIdleState::AniState::Idle);
+        if (!t) self->Forward({1.0f, 0.0f, 0.0f});
+    } else {
+        idle.isMoving = true;
+        idle.SetAnimation(CreatureIdleState::AniState::Move);
+    }
+}
+
 }  // namespace
 
 Creature* FindRandomNextObject(std::array<engine::Collider*, 100>& buffer, engine::Vector3 pos, float length,
@@ -81,20 +96,6 @@ void HeroIdleState::DidEnter(State* previous) {
     target = FindAroundObject(root()->position(), R, 2.0f * W, ObjectGroup::Monster);
 }
 
-void HeroIdleState::MoveStep(Creature* t, float R, float W) {
-    Creature* self = creature();
-    engine::Vector3 goal = t ? GetNearestMoveTarget(t, R - 0.1f, W - 0.1f) : bornPos;
-    stopPos = goal;
-    if (MoveTowards(goal, self->Speed())) {
-        isMoving = false;
-        SetAnimation(AniState::Idle);
-        if (!t) self->Forward({1.0f, 0.0f, 0.0f});
-    } else {
-        isMoving = true;
-        SetAnimation(AniState::Move);
-    }
-}
-
 void HeroIdleState::Update(float dt) {
     Creature* self = creature();
     if (!self) return;
@@ -116,7 +117,7 @@ void HeroIdleState::Update(float dt) {
         target = FindAroundObject({bornPos.x, p.y, p.z}, protectRange, 2.0f * protectRange, ObjectGroup::Monster);
         t = Attackable(target.Get());
     }
-    MoveStep(t, R, W);
+    MoveStep(*this, t, R, W, bornPos);
 }
 
 void HeroIdleState::WillExit(State* next, bool) {
@@ -228,16 +229,7 @@ void KnightHeroIdleState::Update(float dt) {
         target = FindAroundObject({bornPos.x, p.y, p.z}, protectRange, 2.0f * protectRange, ObjectGroup::Monster);
         t = Attackable(target.Get());
     }
-    engine::Vector3 goal = t ? GetNearestMoveTarget(t, R - 0.1f, W - 0.1f) : bornPos;
-    stopPos = goal;
-    if (MoveTowards(goal, self->Speed())) {
-        isMoving = false;
-        SetAnimation(AniState::Idle);
-        if (!t) self->Forward({1.0f, 0.0f, 0.0f});
-    } else {
-        isMoving = true;
-        SetAnimation(AniState::Move);
-    }
+    MoveStep(*this, t, R, W, bornPos);
 }
 
 void KnightHeroIdleState::WillExit(State* next, bool) {

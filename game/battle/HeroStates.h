@@ -24,10 +24,6 @@ public:
     void DidEnter(State* previous) override;
     void Update(float dt) override;
     void WillExit(State* next, bool disposed) override;
-
-protected:
-    // Towards the target's reach point, else home (facing right on arrival).
-    void MoveStep(Creature* target, float R, float W);
 };
 
 class HeroFixedIdleState : public CreatureIdleState {
