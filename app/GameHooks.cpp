@@ -8,6 +8,8 @@
 #include "framework/log/Log.h"
 #include "framework/time/GameTime.h"
 #include "meta/MetaGame.h"
+#include "meta/MetaGamePanels.h"
+#include "screens/ScreenPanels.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
 
@@ -30,6 +32,7 @@ std::string ClockAnswer() {
 
 void RegisterGame(const Options& options) {
     // The time service from the command line wins over the one the first scene sets.
+    GameTime::SetBlockingQueries(options.headless);
     if (!options.timeUrl.empty()) {
         GameTime::SetBaseUrlOverride(options.timeUrl);
     } else if (options.headless) {
@@ -44,6 +47,8 @@ void RegisterGame(const Options& options) {
     MetaGame::Install(options.headless);
     SpineTrack::Register();  // cut-scene tracks of skeleton animations
     ::StartScene::Register();
+    ScreenPanels::Register();
+    MetaGamePanels::Register();
 }
 
 std::string StartScene() { return ::StartScene::kName; }

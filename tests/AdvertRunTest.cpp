@@ -13,9 +13,9 @@
 
 namespace {
 
-const std::string kPanel = "UIManager/Layer_4/AdTestPanel/UIAdTestPanel/Box/";
-const std::string kSettings = "UIManager/Layer_4/SettingPanel/UISettingPanel/Box/";
-const std::string kModal = "UIManager/Layer_30/AdStandInPanel/UIAdStandInPanel/Box/";
+const std::string kPanel = "Canvas/Layer_4/AdTestPanel/UIAdTestPanel/Box/";
+const std::string kSettings = "Canvas/Layer_4/SettingPanel/UISettingPanel/Box/";
+const std::string kModal = "Canvas/Layer_30/AdStandInPanel/UIAdStandInPanel/Box/";
 
 class AdvertRunTest : public ::testing::Test {
 protected:
@@ -65,16 +65,23 @@ TEST_F(AdvertRunTest, WatchedAdvertRewardsOnceFailedAndClosedOnesNothing) {
                                 "at 3.5 cmd ad close\n"
                                 "at 4.0 tap " + kPanel + "AdButton\n"
                                 "at 5.0 cmd text " + kPanel + "Times\n"
-                                "at 5.1 cmd text " + kPanel + "Result\n",
-                                "--headless --seconds 6");
-    EXPECT_EQ(Pref("ad_test_panel_rewards"), 1);
+                                "at 5.1 cmd text " + kPanel + "Result\n"
+                                // The modal headless: shown, then answered by the script.
+                                "at 5.5 cmd ad ask\n"
+                                "at 5.6 tap " + kPanel + "AdButton\n"
+                                "at 5.8 cmd text " + kModal + "Title\n"
+                                "at 6.0 cmd ad watch\n",
+                                "--headless --seconds 7");
+    EXPECT_NE(out.find("text " + kModal + "Title: Rewarded advert"), std::string::npos) << out;
+    EXPECT_EQ(Pref("ad_test_panel_rewards"), 2);
     EXPECT_EQ(Pref("ad_test_panel_failures"), 2);
-    EXPECT_EQ(Saved("ad_times_pos_video_UpGold"), 1);
+    EXPECT_EQ(Saved("ad_times_pos_video_UpGold"), 2);
     EXPECT_NE(out.find("text " + kPanel + "Times: 1/3"), std::string::npos) << out;
     EXPECT_NE(out.find("text " + kPanel + "Result: No reward"), std::string::npos) << out;
-    EXPECT_EQ(Events(), (std::vector<std::string>{"af_activate", "iaa_rwdall_click", "iaa_rwdall_show",
+    EXPECT_EQ(Events(), (std::vector<std::string>{"af_activate", "act_login_first", "iaa_rwdall_click", "iaa_rwdall_show",
                                                   "iaa_rwdall_reward", "iaa_rwdall_click", "iaa_rwdall_adfail",
-                                                  "iaa_rwdall_click", "iaa_rwdall_show"}));
+                                                  "iaa_rwdall_click", "iaa_rwdall_show", "iaa_rwdall_click",
+                                                  "iaa_rwdall_show", "iaa_rwdall_reward"}));
 }
 
 TEST_F(AdvertRunTest, LanguageSwitchReloadsInChineseAndBackKeepingTheSave) {

@@ -113,7 +113,13 @@ void ReleaseLocked(State& s) {
     s.wake.notify_all();
 }
 
+// End of frame. A headless run steps frames far faster than the clock, so it waits for the
+// worker's callbacks: the results then reach the next frame's dispatch, run after run alike.
 void Release() {
+    if (Application::isHeadless()) {
+        PublisherSdk::Flush();
+        return;
+    }
     State& s = S();
     std::lock_guard lock(s.mutex);
     ReleaseLocked(s);
@@ -242,7 +248,11 @@ void PublisherSdk::Install() {
     JavaClassDef misc;
     misc.callStatic = &MiscStatic;
     JavaRuntime::RegisterClass(kMiscClass, std::move(misc));
-    if (!s.hook) s.hook = Application::AddHook(FramePhase::EndOfFrame, &Release);
+    if (!s.hook) {
+        s.hook = Application::AddHook(FramePhase::EndOfFrame, &Release);
+        // The worker must not outlive what its callbacks reach.
+        Application::onQuit().Add([] { PublisherSdk::Shutdown(); });
+    }
 }
 
 void PublisherSdk::Shutdown() {

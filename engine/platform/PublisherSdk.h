@@ -10,8 +10,9 @@
 // and onClose, or onShowAdError. The outcome is the current mode (SetOutcome): fixed outcomes
 // for headless runs and scripts, or Ask, which hands the advert to the presenter (the window's
 // Watch / Close / Fail modal) and waits for Resolve. An answered advert is released to the
-// worker at the end of the frame, as a video takes at least that long. Mode None makes both
-// readiness queries answer false.
+// worker at the end of the frame, as a video takes at least that long; a headless run waits
+// there for the worker's callbacks, so its results arrive on the same frame every run. Mode
+// None makes both readiness queries answer false.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -88,3 +88,33 @@ TEST_F(BattleSceneTest, TenThousandSpawnKillCyclesDoNotGrowTheObjectCount) {
 }
 
 }  // namespace
+
+#include "skills/SkillTestSupport.h"
+
+namespace {
+
+TEST_F(BattleSceneTest, AHeroKillsAMonsterWithATemplateSkill) {
+    skilltest::SkillRows rows;
+    rows.Add({{"id", 1}, {"res", std::string(battletest::kMeleeSkill)}, {"atk", 12}, {"cd", 0.3f}, {"num", 3}});
+    rows.Install();
+    battletest::RegisterMeleeSkill();
+    auto& manager = CreatureManager::Instance();
+    TestFighter* hero = scene->Spawn(ObjectGroup::Hero, {-3, 0, 0}, 1000, 0, 2.0f, {1});
+    TestFighter* monster = scene->Spawn(ObjectGroup::Monster, {3, 0, 0}, 30, 0, 2.0f);
+    ASSERT_NE(hero->generalSkill(), nullptr);
+    engine::Ref<TestFighter> m(monster);
+    int hitsTaken = 0;
+    for (int i = 0; i < 300 && m; ++i) {
+        hitsTaken = m->hits;
+        Frames(1);
+    }
+    EXPECT_FALSE(m);
+    EXPECT_EQ(hitsTaken, 3);  // 12, 12, then the 6 left
+    EXPECT_EQ(hero->HP(), 1000);
+    EXPECT_EQ(manager.MonsterCount(), 0);
+    hero->Destroy();  // its skill goes back to the skill pools
+    Frames(1);
+    EXPECT_EQ(manager.Count(), 0);
+}
+
+}  // namespace

@@ -304,15 +304,20 @@ void EnsureFighterModel(const std::string& res, bool boss) {
         skeleton->SetScaleX(s);
         skeleton->SetScaleY(s);
         skeleton->SetSortingOrder(20);
-        // A name plate at the feet, so that a model without skeleton data still says what it is.
-        GameObject* plate = GameObject::Create("plate", &root.transform());
-        plate->transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-        Sprite(*plate, (s > 1.0f ? "Boss/" : "Monster/") + name, {1.5f * s, 0.5f}, 21);
         GameObject::Create("hit", &root.transform())->transform().SetLocalPosition({0.0f, 0.5f * s, 0.0f});
         GameObject* r = GameObject::Create("root", &root.transform());
         GameObject::Create("shoot", &r->transform())->transform().SetLocalPosition({0.3f * s, 0.6f * s, 0.0f});
         GameObject::Create("hud", &r->transform())->transform().SetLocalPosition({0.0f, 1.2f * s, 0.0f});
     });
+}
+
+void AddNamePlate(GameObject& model, const std::string& res, bool boss) {
+    if (model.transform().Find("plate")) return;
+    const std::string name = res.substr(res.rfind('/') + 1);
+    const float s = boss ? 1.6f : 1.0f;
+    GameObject* plate = GameObject::Create("plate", &model.transform());
+    plate->transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+    Sprite(*plate, (boss ? "Boss/" : "Monster/") + name, {1.5f * s, 0.5f}, 21);
 }
 
 void RegisterModels() {

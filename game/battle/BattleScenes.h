@@ -16,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace BattleScenes {
 
 inline constexpr std::string_view kScene1 = "SampleScene";
@@ -27,6 +31,8 @@ void Register();
 void RegisterModels();
 // A placeholder model at res for a monster row whose model the content does not hold.
 void EnsureFighterModel(const std::string& res, bool boss);
+// A name plate at the feet of a spawned model (placeholder art says what it is); once per model.
+void AddNamePlate(engine::GameObject& model, const std::string& res, bool boss);
 // A hit on the castle of the active main scene (the debug castle hit).
 void InjureActiveCastle(int atk, int flag);
 

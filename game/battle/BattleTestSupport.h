@@ -22,6 +22,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "framework/scene/GameScene.h"
 #include "skills/BuffControl.h"
+#include "skills/MainSkill.h"
+#include "skills/SkillTemplates.h"
 
 namespace battletest {
 
@@ -61,9 +63,10 @@ public:
         if (StateMachine* sm = stateMachine()) sm->TryEnter("CreatureDeadState");
     }
 
-    void Setup(GameScene* scene, ObjectGroup g, int hp, int atk, float speed) {
+    void Setup(GameScene* scene, ObjectGroup g, int hp, int atk, float speed, const std::vector<int>& skillIds = {}) {
         group = g;
         Init(scene, 1.0f);
+        LoadSkills(skillIds);
         SetMaxHP(hp);
         SetHP(hp);
         SetAtk(atk);
@@ -131,7 +134,8 @@ public:
     }
 };
 
-// The test skill: hits the idle state's target every period while it stays in range.
+// Attacks the idle state's target while it stays in range: with the creature's general skill
+// when it has one (cast whenever it is ready), else with a plain hit every period.
 class TestAttackState : public CreatureState {
 public:
     static constexpr float kPeriod = 0.5f;
@@ -152,6 +156,10 @@ public:
         if (!t || !t->CanBeAttacked() ||
             !CheckCreatueInRange(TestIdleState::kRangeX * 1.2f, TestIdleState::kRangeZ * 1.2f, t)) {
             machine()->TryEnter(self->GetIdleState());
+            return;
+        }
+        if (Skill::MainSkill* skill = self->GetSkill(0)) {
+            if (skill->IsReady()) skill->Play(t);
             return;
         }
         next -= dt;
@@ -207,6 +215,21 @@ inline void RegisterTestFighters() {
         });
 }
 
+// A melee skill template: placed on its owner, one box hit on the other side, done.
+inline constexpr const char* kMeleeSkill = "Skills/test_melee";
+inline void RegisterMeleeSkill() {
+    engine::Templates::Register(kMeleeSkill, [](engine::GameObject& root) {
+        static const nlohmann::json doc = nlohmann::json::parse(R"({
+            "class": "MainSkill", "finishDestory": false,
+            "activeEvent": [
+                {"time": 0, "ations": [
+                    {"type": "Skill.Misc_SetToRootPos"},
+                    {"type": "Skill.Damage_OnceHit", "targetGroup": "Hostile", "range": [2, 2, 2], "flag": 1}]},
+                {"time": 0.2, "ations": [{"type": "Skill.Misc_FinishSkill"}]}]})");
+        Skill::SkillTemplates::Build(root, doc, "test_melee");
+    });
+}
+
 // A scene that drives its own creatures as a wave driver would: updates them once per frame
 // and drops the destroyed ones.
 class TestBattleScene : public GameScene {
@@ -228,13 +251,14 @@ public:
         return s;
     }
 
-    TestFighter* Spawn(ObjectGroup g, engine::Vector3 pos, int hp, int atk, float speed = 2.0f) {
+    TestFighter* Spawn(ObjectGroup g, engine::Vector3 pos, int hp, int atk, float speed = 2.0f,
+                       const std::vector<int>& skillIds = {}) {
         RegisterTestFighters();
         auto& manager = CreatureManager::Instance();
         const char* res = g == ObjectGroup::Hero ? kHeroModel : kMonsterModel;
         TestFighter* f = manager.Spawn<TestFighter>(this, res, pos);
         if (!f) return nullptr;
-        f->Setup(this, g, hp, atk, speed);
+        f->Setup(this, g, hp, atk, speed, skillIds);
         manager.Register(f);
         f->FightRange = {m_fightRect.xMin(), m_fightRect.xMax()};
         f->gameObject().SetActive(true);

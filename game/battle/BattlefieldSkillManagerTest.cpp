@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleWorldTestSupport.h"
+#include "battle/BattlefieldSkillIcon.h"
 #include "player/TaskType.h"
 #include "skills/MainSkill.h"
 
@@ -76,6 +77,24 @@ TEST_F(BattlefieldSkillManagerTest, APausedSceneAndAFallenCastleCastNothing) {
     castle->OnInjured(100000, 0);
     EXPECT_FALSE(M().isRunning());
     EXPECT_TRUE(M().Skills().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattlefieldSkillIconTest, TheFillIsTheCooldownLeftAndEmptyWithoutOne) {
+    struct Case {
+        float readyAt, now, cd, fill;
+    } cases[] = {
+        {10.0f, 6.0f, 8.0f, 0.5f},
+        {10.0f, 12.0f, 8.0f, 0.0f},  // ready
+        {10.0f, 0.0f, 5.0f, 1.0f},   // never above full
+        {10.0f, 6.0f, 0.0f, 0.0f},   // no cooldown: empty, not NaN
+        {10.0f, 6.0f, -1.0f, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(BattlefieldSkillIcon::CooldownFill(c.readyAt, c.now, c.cd), c.fill) << c.cd;
 }
 
 }  // namespace

@@ -114,7 +114,14 @@ void Creature::Towards(engine::Vector3 target) {
     Forward({target.x >= x ? 1.0f : -1.0f, 0.0f, 0.0f});
 }
 
-void Creature::Forward(engine::Vector3 direction) { transform().SetRight(direction); }
+void Creature::Forward(engine::Vector3 direction) {
+    engine::Transform& t = transform();
+    if (facingKnown_ && direction == facing_ && t.localRotation() == facingRotation_) return;
+    t.SetRight(direction);
+    facing_ = direction;
+    facingRotation_ = t.localRotation();
+    facingKnown_ = true;
+}
 
 void Creature::Hide(bool active) {
     if (engine::Drawable* r = renderer.Get()) r->SetEnabled(!active);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/BaseObject.h"
+#include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
 #include "engine/core/Ref.h"
 
@@ -110,4 +111,11 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
     // The hit box's scene object to layer.
     void SetColliderLayer(int layer);
+
+private:
+    // The last facing set and the local rotation it gave: walking states face every step, and
+    // an unchanged facing need not be solved again.
+    engine::Vector3 facing_;
+    engine::Quaternion facingRotation_;
+    bool facingKnown_ = false;
 };

@@ -9,9 +9,68 @@
 #include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "framework/scene/GameScene.h"
+#include "player/HeroData.h"
+#include "skills/MagicProperty.h"
+#include "skills/ActionWorld.h"
+#include "skills/BaseBuff.h"
+#include "battle/CreatureStates.h"
+#include "battle/StateMachine.h"
+
+void CreatureManager::InstallActionHooks() {
+    auto& h = Skill::ActionWorld::hooks();
+    h.describe = [](const BaseObject& o) {
+        Skill::ActionWorld::CreatureView v;
+        if (auto* c = dynamic_cast<const Creature*>(&o)) {
+            v.creature = true;
+            v.scale = c->Scale();
+            v.shoot = c->Shoot();
+            v.dead = c->IsDead();
+        }
+        return v;
+    };
+    h.isCastle = [](const BaseObject& o) { return o.Group() == ObjectGroup::Battlefiled; };
+    h.summon = [](BaseObject* owner, int id, float life, engine::Vector3 pos) {
+        auto* creature = dynamic_cast<Creature*>(owner);
+        if (!creature) {
+            Log::Error("召唤物的主人不是角色 " + std::to_string(id));
+            return;
+        }
+        CreatureManager::Instance().SummonCreature(creature, id, life, pos);
+    };
+}
+
+void CreatureManager::EnterBuffState(BaseObject& target, const BuffWorld::StateRequest& request) {
+    StateMachine* sm = target.stateMachine();
+    if (!sm) return;
+    if (auto* s = sm->GetState<CreatureFrozenState>(request.state)) {
+        s->time = request.time;
+    } else if (auto* f = sm->GetState<CreatureFearState>(request.state)) {
+        f->time = request.time;
+    } else if (auto* b = sm->GetState<CreatureBeatBackState>(request.state)) {
+        b->centerPos = request.centerPos;
+        b->distance = request.distance;
+    } else {
+        return;  // no such state on this object
+    }
+    sm->TryEnter(request.state);
+}
+
+void CreatureManager::InstallBuffHooks() {
+    BuffWorld& w = BaseBuff::World();
+    w.enterState = &CreatureManager::EnterBuffState;
+    w.creatureScale = [](const BaseObject& o) -> std::optional<float> {
+        if (auto* c = dynamic_cast<const Creature*>(&o)) return c->Scale();
+        return std::nullopt;
+    };
+    w.setCreatureScale = [](BaseObject& o, float scale) {
+        if (auto* c = dynamic_cast<Creature*>(&o)) c->SetScale(scale);
+    };
+}
 
 void CreatureManager::Awake() {
     MonoSingleton::Awake();
+    InstallActionHooks();
+    InstallBuffHooks();
     creatures.reserve(512);
     summons_.reserve(64);
     engine::Ref<CreatureManager> self(this);
@@ -94,13 +153,51 @@ void CreatureManager::OnCreatureCreate(Creature* creature) {
     return summon;
 }
 
+std::string_view CreatureManager::HeroModelPath(const DezureduzE::HeroConfig& cfg, const HeroData* data) {
+    const int star = data ? data->star : cfg.baseStar();
+    const auto& models = cfg.res();
+    if (star < 1 || star > static_cast<int>(models.size())) {
+        Log::Error("英雄 " + std::to_string(cfg.id()) + " 没有 " + std::to_string(star) + " 星的模型");
+        return {};
+    }
+    return models[static_cast<std::size_t>(star - 1)];
+}
+
+std::optional<CreatureManager::CopyHeroStats> CreatureManager::GetCopyHeroStats(const GameDataHelp& help, int id,
+                                                                                const HeroData* data,
+                                                                                float sizeOffset) {
+    const DezureduzE::HeroConfig* cfg = help.GetHeroConfig(id);
+    if (!cfg) {
+        Log::Error("副本英雄配置不存在 " + std::to_string(id));
+        return std::nullopt;
+    }
+    if (!data) {
+        Log::Error("副本英雄未拥有 " + std::to_string(id));
+        return std::nullopt;
+    }
+    CopyHeroStats s;
+    s.res = HeroModelPath(*cfg, data);
+    if (s.res.empty()) return std::nullopt;
+    s.size = cfg->size() + sizeOffset;
+    const float hp = static_cast<float>(help.GetHeroHp(id, data->level, data->star));
+    s.maxHP = GameDataHelp::CeilToInt((1.0f + MagicProperty::maxHp) * hp);
+    s.atk = help.GetHeroAtk(id, data->level, data->star);
+    s.speed = help.GetHeroSpeed(id, data->level, data->star);
+    const auto& skills = help.GetHeroSkills(id, data->level, data->star);
+    s.skillIDs.assign(skills.begin(), skills.end());
+    return s;
+}
+
 void CreatureManager::Update() {
     // Creation order; a summon made during this walk waits for the next frame.
     const std::size_t n = summons_.size();
     for (std::size_t i = 0; i < n; ++i) {
         engine::Ref<::SummonCreature> s = summons_[i];
         ::SummonCreature* c = s.Get();
-        if (c && !c->IsDestroy && c->state != Creature::State::Init) c->OnUpdate();
+        if (!c || c->IsDestroy || c->state == Creature::State::Init) continue;
+        // A paused scene's summons wait with it.
+        if (GameScene* scene = c->gameScene(); scene && scene->isPause()) continue;
+        c->OnUpdate();
     }
 }
 

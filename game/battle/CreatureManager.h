@@ -11,6 +11,7 @@
 // The kinds' factories (monsters, bosses, heroes, dungeon heroes) spawn through Spawn<T> and
 // hand the initialised creature to Register.
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,14 @@
 #include "engine/base/Vector3.h"
 #include "engine/core/Ref.h"
 #include "framework/core/MonoSingleton.h"
+#include "skills/BaseBuff.h"
 
 class GameScene;
+class GameDataHelp;
+class HeroData;
+namespace DezureduzE {
+class HeroConfig;
+}
 
 class CreatureManager : public DezureduzE::MonoSingleton<CreatureManager> {
 public:
@@ -56,8 +63,33 @@ public:
     ::SummonCreature* Summon(Creature* owner, std::string_view res, const ::SummonCreature::Stats& stats, float life,
                              engine::Vector3 pos);
 
+    // What the heroes' factories spawn and initialise with.
+    struct CopyHeroStats {
+        std::string_view res;
+        float size = 0.0f;
+        int maxHP = 0;
+        int atk = 0;
+        float speed = 0.0f;
+        std::vector<int> skillIDs;
+    };
+    // The model of a hero at the player's star, or at its base star when the player does not
+    // own it (data null); empty (logged) when the star has no model.
+    static std::string_view HeroModelPath(const DezureduzE::HeroConfig& cfg, const HeroData* data);
+    // A dungeon hero's numbers at its level and star, its hit points raised by the game-wide
+    // modifier; none (logged) for a hero without a record or that the player does not own.
+    static std::optional<CopyHeroStats> GetCopyHeroStats(const GameDataHelp& help, int id, const HeroData* data,
+                                                         float sizeOffset);
+
     // The end-of-frame sweep (runs by itself once the manager is awake).
     void Sweep();
+    // Lets the skill actions see creatures (scale, shoot point, alive), the castle by its group
+    // and summon through this manager; done when the manager wakes.
+    static void InstallActionHooks();
+    // Lets buffs request the frozen, fear and beat-back states with their values and read and
+    // set a creature's scale; done when the manager wakes (the other buff hooks belong to the
+    // wave driver and the sound manager).
+    static void InstallBuffHooks();
+    static void EnterBuffState(BaseObject& target, const BuffWorld::StateRequest& request);
 
 protected:
     void Awake() override;

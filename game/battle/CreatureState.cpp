@@ -105,7 +105,10 @@ engine::Rect CreatureState::GetScreenRect() const {
     engine::Vector3 a = control.ConvertByY(cam->ViewportToWorldPoint({1.0f, 1.0f, 0.0f}), ground);
     engine::Vector3 b = control.ConvertByY(cam->ViewportToWorldPoint({0.0f, 0.0f, 0.0f}), ground);
     float w = std::fabs(a.x - b.x), h = std::fabs(a.z - b.z);
-    return {(a.x + b.x) * 0.5f - w * 0.5f, (a.z + b.z) * 0.5f - h * 0.5f, w, h};
+    engine::Rect r{(a.x + b.x) * 0.5f - w * 0.5f, (a.z + b.z) * 0.5f - h * 0.5f, w, h};
+    // A view parallel to the ground meets it nowhere.
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(w) || !std::isfinite(h)) return fight;
+    return r;
 }
 
 engine::Rect CreatureState::GetFightArea(const engine::Rect& screen) const {
@@ -113,7 +116,7 @@ engine::Rect CreatureState::GetFightArea(const engine::Rect& screen) const {
     GameScene* scene = c ? c->gameScene() : nullptr;
     engine::Rect fight = scene ? scene->fightRect() : screen;
     engine::Rect area = RectUtil::Intersection(fight, screen);
-    if (area.width < 0.0f || area.height < 0.0f) return fight;
+    if (!(area.width >= 0.0f) || !(area.height >= 0.0f)) return fight;
     return area;
 }
 

@@ -158,3 +158,63 @@ TEST_F(CreatureStatesTest, AVisibleGroundAwayFromTheFightFallsBackToTheFightRect
 }
 
 }  // namespace
+
+#include "skills/BaseBuff.h"
+
+namespace {
+
+TEST_F(CreatureStatesTest, BuffRequestsReachTheStatesWithTheirValues) {
+    auto& world = BaseBuff::World();
+    ASSERT_TRUE(world.enterState);
+    world.enterState(*m, {"CreatureFrozenState", 2.5f, {}, 0.0f});
+    sm->OnUpdate();
+    ASSERT_EQ(sm->currentType(), "CreatureFrozenState");
+    EXPECT_FLOAT_EQ(sm->GetState<CreatureFrozenState>("CreatureFrozenState")->time, 2.5f);
+
+    world.enterState(*m, {"CreatureBeatBackState", 0.0f, {-3, 0, 0}, 4.0f});
+    sm->OnUpdate();
+    auto* back = sm->GetState<CreatureBeatBackState>("CreatureBeatBackState");
+    ASSERT_EQ(sm->currentState(), back);
+    EXPECT_EQ(back->centerPos, (Vector3{-3, 0, 0}));
+    EXPECT_FLOAT_EQ(back->target.x, 4.0f);
+
+    world.enterState(*m, {"NoSuchState", 1.0f, {}, 0.0f});  // ignored
+    EXPECT_EQ(sm->nextState(), nullptr);
+
+    ASSERT_TRUE(world.creatureScale && world.setCreatureScale);
+    world.setCreatureScale(*m, 1.5f);
+    EXPECT_EQ(world.creatureScale(*m), 1.5f);
+    EXPECT_FLOAT_EQ(m->transform().localScale().y, 1.5f);
+}
+
+}  // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "skills/CameraControl.h"
+
+namespace {
+
+TEST_F(CreatureStatesTest, TheVisibleGroundComesFromTheBattleCameraAndADegenerateViewFallsBack) {
+    engine::Screen::SetSize(540, 960);
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->transform().SetPosition({2, 10, 1});
+    go->transform().SetEulerAngles({90, 0, 0});  // straight down
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(5.0f);
+    auto* control = go->AddComponent<CameraControl>();
+    auto* idle = dynamic_cast<CreatureState*>(sm->currentState());
+
+    control->viewDir = {0, 0, 1};  // parallel to the ground
+    EXPECT_EQ(idle->GetScreenRect(), scene->fightRect());
+
+    control->viewDir = {0, -1, 0};
+    engine::Rect r = idle->GetScreenRect();
+    EXPECT_NEAR(r.center().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(r.center().y, 1.0f, 1e-3f);
+    EXPECT_NEAR(r.height, 10.0f, 1e-3f);
+    EXPECT_NEAR(r.width, 10.0f * 540.0f / 960.0f, 1e-3f);
+}
+
+}  // namespace

@@ -205,3 +205,56 @@ TEST_F(CreatureTest, SummonTakesItsOwnersSideLivesItsLifeAndDiesWithItsOwner) {
 }
 
 }  // namespace
+
+#include "data/ConfigMgr.h"
+#include "data/DataSetTestSupport.h"
+#include "data/GameDataHelp.h"
+#include "player/HeroData.h"
+#include "skills/MagicProperty.h"
+
+namespace {
+
+TEST(CreatureFactoryData, HeroModelsByStarAndDungeonHeroNumbers) {
+    datatest::DataSet data;
+    data.Add("HeroConfig", {{"id", 1}, {"baseHp", 100}, {"baseAttack", 50}, {"baseSpeed", 1.5f}, {"size", 1.2f},
+                            {"baseStar", 2}, {"res", std::vector<std::string>{"H/s1", "H/s2", "H/s3"}},
+                            {"starConfig", 1}, {"growthConfig", 1}})
+        .Add("StarConfig", {{"id", 1}, {"skillIDs", std::vector<int>{7, 8}}})
+        .Add("StarConfig", {{"id", 1}, {"sub_id", 2}, {"skillIDs", std::vector<int>{7, 9}}})
+        .Add("StarConfig", {{"id", 1}, {"sub_id", 3}, {"skillIDs", std::vector<int>{7, 9}}})
+        .Add("GrowthConfig", {{"id", 1}, {"factorHp", 1.0f}, {"factorAttack", 1.0f}})
+        .Add("GrowthConfig", {{"id", 1}, {"sub_id", 2}, {"factorHp", 1.0f}, {"factorAttack", 1.0f}})
+        .Add("GrowthConfig", {{"id", 1}, {"sub_id", 3}, {"factorHp", 1.0f}, {"factorAttack", 1.0f}});
+    datatest::FakeAssets assets;
+    data.Fill(assets);
+    DezureduzE::ConfigMgr mgr(assets.Source());
+    GameDataHelp help(mgr);
+    const DezureduzE::HeroConfig* cfg = help.GetHeroConfig(1);
+    ASSERT_NE(cfg, nullptr);
+
+    HeroData owned;
+    owned.id = 1;
+    owned.level = 1;
+    owned.star = 3;
+    EXPECT_EQ(CreatureManager::HeroModelPath(*cfg, nullptr), "H/s2");  // not owned: base star
+    EXPECT_EQ(CreatureManager::HeroModelPath(*cfg, &owned), "H/s3");
+    HeroData tooHigh = owned;
+    tooHigh.star = 4;
+    EXPECT_EQ(CreatureManager::HeroModelPath(*cfg, &tooHigh), "");
+
+    EXPECT_FALSE(CreatureManager::GetCopyHeroStats(help, 1, nullptr, 0.0f).has_value());  // not owned
+    EXPECT_FALSE(CreatureManager::GetCopyHeroStats(help, 5, &owned, 0.0f).has_value());   // no record
+    const float saved = MagicProperty::maxHp;
+    MagicProperty::maxHp = 0.25f;
+    auto stats = CreatureManager::GetCopyHeroStats(help, 1, &owned, 0.3f);
+    MagicProperty::maxHp = saved;
+    ASSERT_TRUE(stats.has_value());
+    EXPECT_EQ(stats->res, "H/s3");
+    EXPECT_FLOAT_EQ(stats->size, 1.5f);
+    const int hp = help.GetHeroHp(1, 1, 3);
+    EXPECT_GT(hp, 0);
+    EXPECT_EQ(stats->maxHP, GameDataHelp::CeilToInt(1.25f * static_cast<float>(hp)));
+    EXPECT_EQ(stats->atk, help.GetHeroAtk(1, 1, 3));
+}
+
+}  // namespace

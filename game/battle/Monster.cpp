@@ -149,6 +149,7 @@ Monster* CreateMonster(GameScene* scene, int monsterId, int exp, int atk, int ma
     Monster* m = cfg->type() == 1 ? static_cast<Monster*>(cm.Spawn<Boss>(scene, cfg->res(), position))
                                   : cm.Spawn<Monster>(scene, cfg->res(), position);
     if (!m) return nullptr;
+    BattleScenes::AddNamePlate(m->gameObject(), cfg->res(), cfg->type() == 1);
     std::vector<int> skills(cfg->skillIDs().begin(), cfg->skillIDs().end());
     m->Init(scene, cfg->size(), maxHp, atk, speed, skills, exp);
     cm.Register(m);

@@ -86,3 +86,46 @@ TEST_F(SceneUtilitiesTest, NavMeshSamplesTheAreasTrianglesAndGivesNoneWithout) {
 }
 
 }  // namespace
+
+#include "battle/SceneEvents.h"
+
+namespace {
+
+TEST_F(SceneUtilitiesTest, DelayedDesignerCallsRestartAndDieWithDisable) {
+    auto* go = engine::GameObject::Create("t");
+    auto* t = go->AddComponent<TriggerEvent>();
+    int delayed = 0, disabled = 0;
+    t->onDelayed.push_back([&] { ++delayed; });
+    t->onDiable.push_back([&] { ++disabled; });
+    t->DoDelayed(0.5f);
+    Frames(10);
+    t->DoDelayed(0.5f);  // restarts
+    Frames(10);
+    EXPECT_EQ(delayed, 0);
+    Frames(7);
+    EXPECT_EQ(delayed, 1);
+    t->DoDelayed(0.5f);
+    t->SetEnabled(false);
+    Frames(30);
+    EXPECT_EQ(delayed, 1);
+    EXPECT_EQ(disabled, 1);
+}
+
+TEST_F(SceneUtilitiesTest, PolygonSamplesLieInsideAndComeBackInWorldSpace) {
+    auto* go = engine::GameObject::Create("castle");
+    go->transform().SetPosition({10, 0, 0});
+    auto* poly = go->AddComponent<engine::PolygonCollider2D>();
+    poly->SetPoints({{0, 0}, {1, 0}, {0, 1}});  // a right triangle
+    auto* pp = go->AddComponent<PolygonPoint>();
+    pp->density = 10;
+    pp->polygon = poly;
+    pp->Fill();
+    EXPECT_GT(pp->px.size(), 40u);
+    EXPECT_LT(pp->px.size(), 70u);
+    for (int i = 0; i < 20; ++i) {
+        engine::Vector2 p = pp->RandomPoint();
+        EXPECT_TRUE(poly->OverlapPoint(p)) << p.x << "," << p.y;
+    }
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/ObjectGroup.h"
-#include "battle/SelectTargets.h"
+#include "skills/ActionWorld.h"
 #include "engine/base/Vector3.h"
 
 namespace engine {
@@ -20,10 +20,11 @@ public:
     // Output buffer of every box selection.
     static std::array<engine::Collider*, 99> selectResultArray;
 
-    // 0 for an owner on neither side.
-    static int GetMask(Skill::SelectTargets targetGroup, ObjectGroup group);
-    static int GetMask(Skill::SelectTargets targetGroup, int group) {
-        return GetMask(targetGroup, static_cast<ObjectGroup>(group));
+    // targetGroup is a set of SelectTargets flags; 0 for an owner on neither side. The skill
+    // actions' own mask (ActionWorld) is this one.
+    static int GetMask(int targetGroup, ObjectGroup group) { return Skill::ActionWorld::GetMask(targetGroup, group); }
+    static int GetMask(Skill::SelectTargets targetGroup, ObjectGroup group) {
+        return GetMask(static_cast<int>(targetGroup), group);
     }
 
     // Empties selects, then appends up to count attackable objects found in the box, in physics

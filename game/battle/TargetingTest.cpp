@@ -18,24 +18,25 @@ using engine::Vector3;
 using ST = Skill::SelectTargets;
 
 TEST(SelectHelpMask, FlagsBySide) {
+    auto F = [](ST a, ST b = static_cast<ST>(0)) { return static_cast<int>(a) | static_cast<int>(b); };
     struct Case {
-        ST flags;
+        int flags;
         ObjectGroup group;
         int mask;
     } cases[] = {
-        {ST::Hostile, ObjectGroup::Monster, 0x600},
-        {ST::Hostile, ObjectGroup::Hero, 0x800},
-        {ST::Friendly | ST::Self, ObjectGroup::Hero, 0x600},
-        {ST::Friendly, ObjectGroup::MonsterSummmon, 1 << 11},
-        {ST::Self, ObjectGroup::MonsterSummmon, 1 << 15},
-        {ST::FriendlySummon, ObjectGroup::Monster, 1 << 15},
-        {ST::FriendlySummon, ObjectGroup::Battlefiled, 1 << 16},
-        {ST::HostileSummon, ObjectGroup::Monster, 1 << 16},
-        {ST::HostileSummon, ObjectGroup::HeroSummmon, 1 << 15},
-        {ST::Hostile | ST::HostileSummon, ObjectGroup::Hero, (1 << 11) | (1 << 15)},
-        {ST::Neutral, ObjectGroup::Hero, 0},
-        {ST::Hostile, static_cast<ObjectGroup>(0), 0},
-        {ST::Hostile | ST::Self, static_cast<ObjectGroup>(12), 0},
+        {F(ST::Hostile), ObjectGroup::Monster, 0x600},
+        {F(ST::Hostile), ObjectGroup::Hero, 0x800},
+        {F(ST::Friendly, ST::Self), ObjectGroup::Hero, 0x600},
+        {F(ST::Friendly), ObjectGroup::MonsterSummmon, 1 << 11},
+        {F(ST::Self), ObjectGroup::MonsterSummmon, 1 << 15},
+        {F(ST::FriendlySummon), ObjectGroup::Monster, 1 << 15},
+        {F(ST::FriendlySummon), ObjectGroup::Battlefiled, 1 << 16},
+        {F(ST::HostileSummon), ObjectGroup::Monster, 1 << 16},
+        {F(ST::HostileSummon), ObjectGroup::HeroSummmon, 1 << 15},
+        {F(ST::Hostile, ST::HostileSummon), ObjectGroup::Hero, (1 << 11) | (1 << 15)},
+        {F(ST::Neutral), ObjectGroup::Hero, 0},
+        {F(ST::Hostile), static_cast<ObjectGroup>(0), 0},
+        {F(ST::Hostile, ST::Self), static_cast<ObjectGroup>(12), 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SelectHelp::GetMask(c.flags, c.group), c.mask)

@@ -73,9 +73,10 @@ void ADButton::Refresh(bool refresh) {
     }
 }
 
-std::string ADButton::TimeTextStr() const {
+const std::string& ADButton::TimeTextStr() const {
+    static const std::string none;
     if (const engine::Text* t = timesText.Get()) return t->text();
-    return {};
+    return none;
 }
 
 void ADButton::OnClick() {

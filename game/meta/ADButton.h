@@ -32,7 +32,7 @@ public:
     // Only a button with a limit can reach it.
     bool IsDailyTimesLimit() const { return dailyTimes > 0 && cutTimes >= dailyTimes; }
     const std::string& GetAdKey() const { return ADKey; }
-    std::string TimeTextStr() const;
+    const std::string& TimeTextStr() const;
     // Reads the count from the save again (the daily reset renewed it).
     void ReloadTimes();
 

@@ -10,6 +10,9 @@
 #include "meta/ADButton.h"
 #include "meta/AdPlus.h"
 #include "meta/AdPlusShop.h"
+#include "meta/AdPlusShopGift.h"
+#include "engine/platform/Device.h"
+#include "framework/time/GameTime.h"
 #include "meta/MetaTestWorld.h"
 #include "meta/MetaText.h"
 #include "player/TaskType.h"
@@ -233,6 +236,50 @@ TEST_F(ADButtonTest, AdPlusShopSellsOnTheLastAdvertAndStaysSoldOut) {
     Deliver();
     EXPECT_EQ(bought, 1);
     EXPECT_EQ(PlayerData::Instance().GetShopAdInfo(4), 3);
+}
+
+TEST_F(ADButtonTest, ShopGiftCoolsDownForTenMinutesToTheMillisecond) {
+    engine::FakeClock clock(1'700'000'000'000);
+    engine::Device::SetClock(&clock);
+    GameTime::InitTime(1'700'000'000'000, "08:00");
+    GameObject* host = UiFactory::CreateObject("Gift", &canvas->transform());
+    host->SetActive(false);
+    GameObject* mark = UiFactory::CreateObject("Cooling", &host->transform());
+    GameObject* noAd = UiFactory::CreateObject("NoAd", &host->transform());
+    auto* gift = host->AddComponent<AdPlusShopGift>();
+    gift->adID = "gift1";
+    gift->noTrans = mark;
+    gift->noAdTrans = noAd;
+    gift->tipsText = UiFactory::CreateText("Tips", &host->transform(), "");
+    int granted = 0;
+    gift->onBuyCallback = [&] { ++granted; };
+    host->SetActive(true);
+    EXPECT_TRUE(noAd->activeSelf());
+    EXPECT_FALSE(mark->activeSelf());
+    gift->OnNoAd();
+    EXPECT_EQ(granted, 1);
+    EXPECT_FALSE(noAd->activeSelf());
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_EQ(gift->tipsText->text(), TextFormat::Format(MetaText(133), 600));
+    clock.AdvanceMs(599'999);
+    Frames(1);
+    EXPECT_EQ(gift->tipsText->text(), TextFormat::Format(MetaText(133), 0));
+    EXPECT_FALSE(noAd->activeSelf());
+    clock.AdvanceMs(1);
+    Frames(1);
+    EXPECT_TRUE(noAd->activeSelf());
+    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_TRUE(gift->tipsText->text().empty());
+    // A failed advert grants nothing and reports its failure.
+    PublisherSdk::SetOutcome(AdOutcome::Fail);
+    gift->OnAd();
+    Deliver();
+    Frames(1);  // what the result queued goes out a frame later
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"iaa_rwdall_click", "iaa_rwdall_adfail", "iaa_shoop_click",
+                                                  "iaa_shoop_adfail"}));
+    engine::Device::SetClock(nullptr);
+    GameTime::ResetForTests();
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ void AdPlus::Update() {
     }
     SetActive(timesLimitShowTrans, limit);
     if (engine::Text* t = noAdTimesText.Get()) {
-        std::string s = b->TimeTextStr();
-        if (s != t->text()) t->SetText(std::move(s));
+        const std::string& s = b->TimeTextStr();
+        if (s != t->text()) t->SetText(s);
     }
 }
 

@@ -34,23 +34,35 @@ void AdPlusShopGift::OnDisable() {
 
 void AdPlusShopGift::Refresh() {
     const DateTime now = GameNow();
-    const DateTime end = DateTime::Parse(PlayerData::Instance().GetShopAdNextTime(adID)).value_or(now);
-    SetActive(adTrans, false);
-    SetActive(adTicketTrans, false);
-    SetActive(noAdTrans, false);
+    // Never claimed: ready now (the save's own clock must not decide it).
+    PlayerData& pd = PlayerData::Instance();
+    const bool claimed = pd.KeyExists(std::string(PlayerData::key_shop_ad_nextTime) + adID);
+    endMs = claimed ? DateTime::Parse(pd.GetShopAdNextTime(adID)).value_or(now).UnixMs() : now.UnixMs();
+    shownLeft = -2;  // show again whatever was shown
+    Show(now.UnixMs());
+}
+
+// Every frame: the saved end only changes through this component, so only the clock is read.
+void AdPlusShopGift::Update() { Show(GameTime::Now().time_since_epoch().count()); }
+
+void AdPlusShopGift::Show(std::int64_t nowMs) {
+    const std::int64_t left = endMs <= nowMs ? -1 : (endMs - nowMs) / 1000;
+    if (left == shownLeft) return;
+    shownLeft = left;
     engine::Text* tips = tipsText.Get();
-    if (end <= now) {
+    if (left < 0) {
+        SetActive(adTrans, false);
+        SetActive(adTicketTrans, false);
         SetActive(noTrans, false);
         if (tips && !tips->text().empty()) tips->SetText({});
         SetActive(noAdTrans, true);
-    } else {
-        SetActive(noTrans, true);
-        const std::int64_t left = (end.UnixMs() - now.UnixMs()) / 1000;
-        if (tips) {
-            std::string s = TextFormat::Format(MetaText(tipsId), left);
-            if (s != tips->text()) tips->SetText(std::move(s));
-        }
+        return;
     }
+    SetActive(adTrans, false);
+    SetActive(adTicketTrans, false);
+    SetActive(noAdTrans, false);
+    SetActive(noTrans, true);
+    if (tips) tips->SetText(TextFormat::Format(MetaText(tipsId), left));
 }
 
 void AdPlusShopGift::OnBuy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The claim button of the shop's free advert gift: a 600-second cool-down saved per gift. Only
 // the no-advert path is offered.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -33,9 +34,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { Refresh(); }
+    void Update() override;
 
 private:
     void OnBuy();
+    void Show(std::int64_t nowMs);
+    std::int64_t endMs = 0;     // the saved end of the cool-down, read on refresh
+    std::int64_t shownLeft = -1;  // whole seconds last shown; -1: the claim button
     void OnItemChange(MsgType, const MsgArgs&) { Refresh(); }
 };

@@ -1,5 +1,7 @@
 #include "meta/MetaGame.h"
 
+#include "framework/debug/ScriptCommands.h"
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "data/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/io/Preferences.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/InputScript.h"
@@ -129,7 +132,10 @@ namespace MetaGame {
 
 void Install(bool headless) {
     engine::PublisherSdk::Install();
-    engine::PublisherSdk::SetOutcome(headless ? engine::AdOutcome::Reward : engine::AdOutcome::Ask);
+    // The preference "ad_outcome" (reward, close, fail, none, ask) overrides the default.
+    std::optional<engine::AdOutcome> outcome =
+        engine::PublisherSdk::ParseOutcome(engine::Preferences::Shared().GetString(kOutcomePreference));
+    engine::PublisherSdk::SetOutcome(outcome.value_or(headless ? engine::AdOutcome::Reward : engine::AdOutcome::Ask));
     engine::PublisherSdk::SetPresenter(&AdStandInPanel::Present);
     FrameworkPanels::Register();
     MetaPanels::Register();
@@ -138,7 +144,8 @@ void Install(bool headless) {
     CommandInfo::Register<LangCommand>("Meta.LangCommand");
     CommandInfo::Register<AdResetCommand>("Meta.AdResetCommand");
     CommandInfo::Register<TextCommand>("Meta.TextCommand");
-    engine::InputScript::SetCommandHandler([](const std::string& line) { RunCommand(line); });
+    // Script lines whose first word no script command claims go to the console commands.
+    DezureduzE::ScriptCommands::SetFallback([](std::string_view line) { return RunCommand(std::string(line)); });
 }
 
 bool RunCommand(const std::string& line) {

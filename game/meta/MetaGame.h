@@ -15,8 +15,11 @@
 
 namespace MetaGame {
 
-// Once per program, after the engine modules are installed. headless: adverts default to
-// "reward"; in a window they ask.
+inline constexpr const char* kOutcomePreference = "ad_outcome";
+
+// Once per program, after the engine modules are installed and the data folder is set.
+// Adverts take the preference "ad_outcome" when it holds an outcome, else "reward" headless and
+// "ask" in a window.
 void Install(bool headless);
 // Puts the bridge's components into the scene being built (call from the first scene's builder).
 void PopulateScene();

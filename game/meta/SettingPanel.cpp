@@ -59,10 +59,13 @@ void SettingPanel::Refresh() {
 }
 
 void SettingPanel::Update() {
-    if (engine::Text* t = timeText.Get()) {
-        std::string now = ::DateTime::FromUnixMs(GameTime::Now().time_since_epoch().count()).ToString();
-        if (now != t->text()) t->SetText(std::move(now));
-    }
+    engine::Text* t = timeText.Get();
+    if (!t) return;
+    const std::int64_t ms = GameTime::Now().time_since_epoch().count();
+    const std::int64_t second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second == shownSecond) return;  // the text changes once a second
+    shownSecond = second;
+    t->SetText(::DateTime::FromUnixMs(ms).ToString());
 }
 
 void SettingPanel::OnLanguageChange(int index) {

@@ -54,4 +54,5 @@ protected:
 
 private:
     engine::Routine Reload();
+    std::int64_t shownSecond = -1;
 };

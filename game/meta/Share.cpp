@@ -7,7 +7,5 @@ void Share::Send() {
     else if (!image.empty()) engine::NativeServices::ShareImage(image);
 }
 
-void Comment::Send() {
-    const char* identifier = "minekeep";  // the application's identifier; nothing rates it here
-    (void)identifier;
-}
+// Rating needs only the application's identifier, and there is no store to rate in here.
+void Comment::Send() {}

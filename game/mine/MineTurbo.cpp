@@ -4,7 +4,8 @@
 
 MineTurbo MineTurbo::Current() {
     MineTurbo t;
-    // The boost and double-gold factors are not published by the modifiers yet: they stay 0.
+    t.buffTurbo = MagicProperty::BuffTurbo;
+    t.buffDoudleGold = MagicProperty::BuffDoudleGold;
     t.minerTurbo = MagicProperty::GetPropertyValue(GlobalProperty::MinerTurbo);
     t.rebornGoldTurbo = MagicProperty::GetPropertyValue(GlobalProperty::GoldTurbo);
     t.diamondTurbo = MagicProperty::GetPropertyValue(GlobalProperty::DiamondTurbo);

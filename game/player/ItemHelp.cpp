@@ -197,20 +197,22 @@ bool ItemHelp::IsItemLimit(std::int32_t id) {
     return total >= cfg->maxMum();
 }
 
-void ItemHelp::Fusion(std::int32_t id, std::int32_t count) {
-    if (count <= 0) return;
+bool ItemHelp::Fusion(std::int32_t id, std::int32_t count) {
+    if (count <= 0) return false;
     const auto cfg = GameDataHelp::Instance().GetItemConfig(id);
     if (!cfg) {
         Log::Error("道具配置不存在:" + std::to_string(id));
-        return;
+        return false;
     }
     const std::int32_t ingredient = cfg->preId();
-    if (ingredient <= 0) return;
+    // A piece count of 0 would make items out of nothing.
+    if (ingredient <= 0 || cfg->nextNeed() <= 0) return false;
     const std::int64_t need = static_cast<std::int64_t>(count) * cfg->nextNeed();
-    if (need < 0 || need > std::numeric_limits<std::int32_t>::max()) return;
-    if (GetItemNum(ingredient) < need) return;
+    if (need > std::numeric_limits<std::int32_t>::max()) return false;
+    if (GetItemNum(ingredient) < need) return false;
     AddItemNum(ingredient, -static_cast<std::int32_t>(need), true);
     AddItemNum(id, count, true);
+    return true;
 }
 
 void ItemHelp::Add2TmpDropPool(std::int32_t id, std::int32_t count) {

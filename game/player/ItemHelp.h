@@ -37,7 +37,9 @@ public:
                               std::span<const std::int32_t> counts, std::int32_t multiple,
                               std::int32_t exchangeId, std::int32_t& outId, std::int32_t& outCount);
     bool IsItemLimit(std::int32_t id);
-    void Fusion(std::int32_t id, std::int32_t count);
+    // Fuses count items from their pieces; false (nothing changes) when the pieces are short or
+    // the item is not fusable (no piece, or no piece count).
+    bool Fusion(std::int32_t id, std::int32_t count);
 
     void Add2TmpDropPool(std::int32_t id, std::int32_t count);
     void RemoveFromTmpDropPool(std::int32_t id, std::int32_t count);

@@ -26,6 +26,7 @@
 #include "skills/SkillAction.h"
 #include "skills/SkillActions.h"
 #include "skills/SkillManager.h"
+#include "skills/SkillTemplates.h"
 
 namespace actiontest {
 
@@ -140,13 +141,15 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Templates::Clear();
         Skill::SkillActions::Register();
+        // Other tests of this program may have cleared the template kinds.
+        engine::Templates::RegisterJsonKind("skills", [](engine::GameObject& root, const nlohmann::json& data) {
+            Skill::SkillTemplates::Build(root, data, "skills/" + root.name() + ".json");
+        });
         engine::TypeRegistry::Register<RecordLaunch, Skill::SkillAction>("ActionTests.RecordLaunch");
         engine::TypeRegistry::Register<NoteMessage, Skill::SkillAction>("ActionTests.NoteMessage")
             .Field("tag", &NoteMessage::tag);
         Skill::ActionWorld::ResetHooks();
-        Skill::ActionWorld::hooks().isCastle = [](const BaseObject& o) { return dynamic_cast<const Castle*>(&o) != nullptr; };
         Launches().clear();
         Messages().clear();
         // A sub-skill that records its launch at its first step and stays in flight.
@@ -161,7 +164,6 @@ protected:
     void TearDown() override {
         Skill::ActionWorld::ResetHooks();
         Skill::SkillManager::SetConfigSource({});
-        engine::Templates::Clear();
         EngineTest::TearDown();
     }
 

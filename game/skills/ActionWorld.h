@@ -3,16 +3,13 @@
 // selection, aim prediction, summons, the creature and castle views, buffs, effects and
 // one-shot sounds. The actions call nothing of the battle world but this.
 //
-// The castle and the sounds answer from hooks until the main scene and the audio singleton are
-// in (defaults: no castle, silence); tests replace the summon, buff and effect hooks to watch
-// what the actions ask for.
+// The active castle comes from a hook until the main scene is in (default: none); tests replace
+// the summon, buff, effect and sound hooks to watch what the actions ask for.
 #include <functional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "battle/ObjectGroup.h"
-#include "battle/SelectTargets.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -27,9 +24,38 @@ namespace Skill {
 
 class Skill;
 
+// Whom a skill selects, relative to its owner's side (flags).
+enum class SelectTargets : int {
+    Friendly = 1,
+    FriendlySummon = 2,
+    Self = 4,
+    Neutral = 8,
+    Hostile = 16,
+    HostileSummon = 32,
+};
+
 using Selection = std::vector<engine::Ref<BaseObject>>;
-// Objects already hit, by id: a recycled object's memory never answers for the old one.
-using ExcludeSet = std::unordered_set<engine::ObjectId>;
+
+// Objects already hit, by id: a recycled object's memory never answers for the old one. A flat
+// list (a selection holds a few objects) that keeps its room when cleared, so a warm pass
+// allocates nothing.
+class ExcludeSet {
+public:
+    bool contains(engine::ObjectId id) const {
+        for (const engine::ObjectId& x : ids_)
+            if (x == id) return true;
+        return false;
+    }
+    void insert(engine::ObjectId id) {
+        if (!contains(id)) ids_.push_back(id);
+    }
+    void clear() { ids_.clear(); }
+    std::size_t size() const { return ids_.size(); }
+    bool empty() const { return ids_.empty(); }
+
+private:
+    std::vector<engine::ObjectId> ids_;
+};
 
 class ActionWorld {
 public:
@@ -40,7 +66,10 @@ public:
         engine::Transform* shoot = nullptr;
         bool dead = false;
     };
+    // Empty hooks take the defaults: creatures by their class, the castle by its group, summons
+    // through CreatureManager.
     struct Hooks {
+        std::function<CreatureView(const BaseObject&)> describe;
         std::function<bool(const BaseObject&)> isCastle;
         std::function<BaseObject*()> castle;
         std::function<void(BaseObject* owner, int id, float life, engine::Vector3 position)> summon;

@@ -194,9 +194,9 @@ void Damage_KnightFireHit::OnUpdate() {
             f.hits.push_back(r);
         }
     }
-    // A copy: a hit may start another fire stream's tick through a death.
-    Selection hits = f.hits;
-    HitAll(hits);
+    // Out of the shared scratch: a hit may run another fire stream's tick through a death.
+    hits_.assign(f.hits.begin(), f.hits.end());
+    HitAll(hits_);
 }
 
 // --- Damage_LightningChainHit

@@ -116,6 +116,7 @@ public:
 
 private:
     engine::Ref<engine::ParticleSystem> m_particle;
+    Selection hits_;  // this tick's targets, out of the shared scratch before they are hit
     float m_lastTime = 0.0f;
     int m_mask = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "ActionTestSupport.h"
 #include "engine/anim/SkeletonData.h"
+#include "framework/log/LogCapture.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "skills/MiscActions.h"
 
@@ -142,12 +143,12 @@ TEST_F(MiscActionsTest, SelfEffectsShowWhileTheSkillRunsAndMissingOnesAreLogged)
     idle->Finish();
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
 
-    datatest::ErrorCapture::Get().Clear();
+    LogCapture log;
     Skill::Skill* missing = MakeSkill(hero, {0, 0, 0}, List(Make<Skill::Misc_AddSelfEffect>("Misc_AddSelfEffect", {{"res", "Effect/none_such"}})));
     missing->Use();
     Frames(1);
     bool logged = false;
-    for (const std::string& e : datatest::ErrorCapture::Get().Lines()) logged = logged || e.find("特效不存在：Effect/none_such") != std::string::npos;
+    for (const std::string& e : log.lines) logged = logged || e.find("特效不存在：Effect/none_such") != std::string::npos;
     EXPECT_TRUE(logged);
     EXPECT_TRUE(missing->IsExecute());
 }

@@ -163,10 +163,9 @@ void RegisterMisc() {
 }  // namespace
 
 void SkillActions::Register() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     SkillTypes::Register();
+    // Again after a registry reset (tests clear it).
+    if (TypeRegistry::Find("Skill.Misc_TimerTrigger")) return;
     RegisterHits();
     RegisterCreates();
     RegisterFlights();

@@ -10,6 +10,8 @@
 #include "framework/time/GameTime.h"
 #include "framework/ui/UIManager.h"
 #include "player/PlayerData.h"
+#include "meta/AD.h"
+#include "meta/Analytics.h"
 #include "startup/LoadingPanel.h"
 
 void GlobalCenter::Awake() {
@@ -103,7 +105,9 @@ void GlobalCenter::OnEverydayEvent() {
     data.SetLoginNum();
     for (int tab = 1; tab <= 6; ++tab) data.SetRedDot4Shop(tab, 0);
     for (int id = 1; id <= 6; ++id) data.SetShopAdInfo(id, 0);
-    if (loginReporter) loginReporter(data.GetLoginNum());
+    // Advert uses per position count per day.
+    AD::Instance().CheckAdTimes();
+    Analytics::LoginNextEvent(data.GetLoginNum());
 }
 
 void GlobalCenter::SaveAllData() { PlayerData::Instance().SaveAllData(); }

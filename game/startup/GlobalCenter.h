@@ -30,9 +30,6 @@ public:
     // Points the save hub's clocks at the game time (network) and the device clock.
     static void UseGameClock(PlayerData& data);
 
-    // The analytics of the platform layer report the daily login here (login-day count).
-    static inline std::function<void(int)> loginReporter;
-
 protected:
     void Awake() override;
     void Start() override;

@@ -23,6 +23,9 @@
 #include "framework/time/Timer.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
+#include "meta/MetaGame.h"
+#include "meta/SettingPanel.h"
+#include "skills/AudioManager.h"
 #include "skills/MagicProperty.h"
 #include "skills/SoundManager.h"
 #include "startup/GlobalCenter.h"
@@ -91,11 +94,32 @@ void Build(engine::Scene scene) {
     auto* main = Place<Main>("Main");
     SceneValue::Read(section("Main"), "panelName", main->panelName);
     SceneValue::Read(section("Main"), "value", main->value);
+
+    // The platform bridge: the SDK's dispatcher, analytics, the crash reporter, the adverts.
+    MetaGame::PopulateScene();
+}
+
+// The settings panel's switches drive the audio manager of the running game.
+void WireSettings() {
+    SettingPanel::AudioHooks& audio = SettingPanel::Audio();
+    auto group = [](SettingPanel::AudioGroup g) { return static_cast<AudioGroup>(static_cast<int>(g)); };
+    audio.getVolume = [group](SettingPanel::AudioGroup g) {
+        AudioManager* m = AudioManager::Find();
+        return m ? m->GetPrefsVolume(group(g)) : 1.0f;
+    };
+    audio.getDefaultVolume = [group](SettingPanel::AudioGroup g) {
+        AudioManager* m = AudioManager::Find();
+        return m ? m->GetDefaultVolume(group(g)) : 1.0f;
+    };
+    audio.setVolume = [group](float v, SettingPanel::AudioGroup g, bool store) {
+        if (AudioManager* m = AudioManager::Find()) m->SetVolume(v, group(g), store);
+    };
 }
 
 }  // namespace
 
 void Register() {
+    WireSettings();
     FrameworkPanels::Register();
     LoadingPanel::Register();
     HeroParts::Register();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <functional>
+#include <map>
 #include <set>
 
 namespace packtables {
@@ -394,6 +396,39 @@ private:
         for (const Row* r : G("FetterLineAttConfig")) Range(fla, *r, "type_id", I(fla, *r, "type_id"), 1, 14);
     }
 
+    // Chests open into their contents; one that holds itself, directly or through other chests,
+    // would never stop opening.
+    void ChestCycles(const Table& it) {
+        std::map<std::int32_t, std::pair<const Row*, std::vector<std::int32_t>>> chests;
+        for (const Row* r : G("ItemConfig")) {
+            if (I(it, *r, "type") != 6) continue;
+            std::vector<std::int32_t> inner;
+            const auto& values = IL(it, *r, "values");
+            for (std::size_t k = 0; k + 1 < values.size(); k += 2) inner.push_back(values[k]);
+            chests[I(it, *r, "id")] = {r, std::move(inner)};
+        }
+        std::map<std::int32_t, int> state;  // 1 being opened, 2 done
+        std::function<bool(std::int32_t)> cycles = [&](std::int32_t id) {
+            auto c = chests.find(id);
+            if (c == chests.end()) return false;
+            int& s = state[id];
+            if (s == 1) return true;
+            if (s == 2) return false;
+            s = 1;
+            for (std::int32_t inner : c->second.second)
+                if (cycles(inner)) {
+                    state[id] = 2;
+                    return true;
+                }
+            state[id] = 2;
+            return false;
+        };
+        for (const auto& [id, chest] : chests) {
+            state.clear();
+            if (cycles(id)) Err(it, chest.first, "values", "a chest may not hold itself, directly or through other chests");
+        }
+    }
+
     void Economy() {
         const Table& it = T("ItemConfig");
         for (const Row* r : G("ItemConfig")) {
@@ -410,6 +445,7 @@ private:
             }
             if (I(it, *r, "nextNeed") > 0) Ref(it, *r, "preId", I(it, *r, "preId"), "ItemConfig", false);
         }
+        ChestCycles(it);
         const Table& lr = T("LevelRewardConfig");
         for (const Row* r : G("LevelRewardConfig")) {
             Ref(lr, *r, "specialAward", I(lr, *r, "specialAward"), "ItemConfig");

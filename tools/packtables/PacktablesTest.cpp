@@ -119,6 +119,11 @@ TEST(Packtables, BrokenDataIsRefusedWithTableRowAndField) {
          [](DataSet& d) { std::get<std::string>(At(d, "LanguageConfig", 159, "Thai")).clear(); }},
         {"GameConfig row id=1, field heroConfig: group 4 selects no record of HeroConfig",
          [](DataSet& d) { std::get<std::int32_t>(At(d, "GameConfig", 1, "heroConfig")) = 4; }},
+        {"ItemConfig row id=116, field values: a chest may not hold itself",
+         [](DataSet& d) {
+             std::get<IntList>(At(d, "ItemConfig", 115, "values"))[0] = 116;
+             std::get<IntList>(At(d, "ItemConfig", 116, "values"))[0] = 115;
+         }},
         {"StoreConfig row id=13, field productID: a chest box names its key item id",
          [](DataSet& d) { std::get<std::string>(At(d, "StoreConfig", 13, "productID")) = "silver"; }},
     };

@@ -14,6 +14,11 @@ std::map<std::string, ScriptCommands::Handler, std::less<>>& Handlers() {
     return handlers;
 }
 
+std::function<bool(std::string_view)>& Fallback() {
+    static std::function<bool(std::string_view)> fallback;
+    return fallback;
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -37,6 +42,7 @@ bool ScriptCommands::Run(std::string_view line) {
     auto& h = Handlers();
     auto it = h.find(word);
     if (it == h.end() || !it->second) {
+        if (Fallback()) return Fallback()(line);
         Log::Waring("未知的脚本命令：" + std::string(line));
         return false;
     }
@@ -44,10 +50,15 @@ bool ScriptCommands::Run(std::string_view line) {
     return true;
 }
 
+void ScriptCommands::SetFallback(std::function<bool(std::string_view)> fallback) { Fallback() = std::move(fallback); }
+
 void ScriptCommands::Install() {
     engine::InputScript::SetCommandHandler([](const std::string& line) { Run(line); });
 }
 
-void ScriptCommands::Clear() { Handlers().clear(); }
+void ScriptCommands::Clear() {
+    Handlers().clear();
+    Fallback() = nullptr;
+}
 
 }  // namespace DezureduzE

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -205,11 +206,17 @@ engine::Routine GameTime::GetNetTime(Callback callback) {
         pending->response = std::move(r);
         pending->done = true;
     });
-    // A named awaitable: GCC 12 destroys a temporary's captures twice inside co_await.
-    engine::WaitUntil answered{[p = pending.get()] {
+    auto isDone = [p = pending.get()] {
         std::lock_guard<std::mutex> guard(p->mutex);
         return p->done;
-    }};
+    };
+    if (s_blockingQueries) {
+        // Headless frames outrun any network: the answer is awaited in wall time (the request
+        // has its own timeout), so a run plays the same however fast its frames go.
+        while (!isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A named awaitable: GCC 12 destroys a temporary's captures twice inside co_await.
+    engine::WaitUntil answered{isDone};
     co_await answered;
     s_requesting = false;
     ownsRequest_ = false;
@@ -279,5 +286,6 @@ void GameTime::ResetForTests() {
     s_stopwatchStartNs = 0;
     s_baseUrlOverride.clear();
     s_localService = nullptr;
+    s_blockingQueries = false;
     s_lastError.clear();
 }

@@ -39,6 +39,9 @@ public:
     // their simulated clock, so a run that plays days in seconds sees the days pass). Empty: HTTP.
     using LocalService = std::function<std::string()>;
     static void SetLocalService(LocalService service) { s_localService = std::move(service); }
+    // Queries hold the frame until their answer (or timeout): headless runs, whose frames would
+    // otherwise race past any network answer.
+    static void SetBlockingQueries(bool on) { s_blockingQueries = on; }
 
     static GameTime* Instance() { return m_gameTime.Get(); }
     static bool requesting() { return s_requesting; }
@@ -95,6 +98,7 @@ private:
     static inline std::int64_t s_stopwatchStartNs = 0;
     static inline std::string s_baseUrlOverride;
     static inline LocalService s_localService;
+    static inline bool s_blockingQueries = false;
     static inline std::string s_lastError;
 
     bool ownsRequest_ = false;

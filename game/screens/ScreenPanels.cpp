@@ -1,0 +1,301 @@
+#include "screens/ScreenPanels.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecycleListView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/debug/ScriptCommands.h"
+#include "framework/log/Log.h"
+#include "framework/ui/UIManager.h"
+#include "meta/ADButton.h"
+#include "screens/ChestAwardPanel.h"
+#include "screens/GetPanel.h"
+#include "screens/ItemTipPanel.h"
+#include "screens/PreviewPanel.h"
+#include "screens/QualityIcon.h"
+#include "screens/ScreenKit.h"
+#include "screens/UpgradePanel.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::UiFactory;
+using engine::Vector2;
+using namespace ScreenKit;
+
+namespace {
+
+
+void BuildGetPanel(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<GetPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
+    Label("Title", &box->transform(), "Rewards / 恭喜获得", {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
+    GameObject* content = UiFactory::CreateObject("Content", &box->transform());
+    Rt(content).SetSizeDelta({900.0f, 520.0f});
+    Rt(content).SetAnchoredPosition({0.0f, 40.0f});
+    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
+    icon->gameObject().SetActive(false);
+    panel->iconTemplate = &icon->gameObject();
+    panel->content = &Rt(content);
+    engine::Button* take = Btn("close_btn", &box->transform(), "Take / 领取", {0.0f, -340.0f});
+    OnClick(take, panel, [](GetPanel& p) { p.OnGet(); });
+    panel->close_btn = &take->gameObject();
+    GameObject* block = nullptr;
+    panel->adBtn = AdBlock(&box->transform(), "video_BossBox", "x2 Advert / 双倍", {0.0f, -220.0f}, block);
+    panel->adPlus = block;
+    // The back key takes the reward as the button does, so a battle chest is never lost.
+    panel->customEscapeAction.Add([ref = engine::Ref<GetPanel>(panel)] {
+        if (GetPanel* p = ref.Get()) p->OnGet();
+    });
+}
+
+void BuildItemTip(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<ItemTipPanel>();
+    // A tap beside the tip closes it.
+    engine::Image* shade = Box("Shade", &root.transform(), {}, {}, Color(0, 0, 0, 0.01f));
+    shade->rectTransform().Stretch();
+    OnClick(shade->gameObject().AddComponent<engine::Button>(), panel, [](ItemTipPanel& p) { p.Hide(); });
+    engine::Image* bg = Box("Bg", &root.transform(), panel->m_sizeDelta);
+    panel->m_bg = &bg->rectTransform();
+    engine::Transform* t = &bg->transform();
+    // Laid out from the top of the background, which grows downwards with the jumps.
+    auto top = [](engine::RectTransform& rt, float y) {
+        rt.SetAnchorMin({0.5f, 1.0f});
+        rt.SetAnchorMax({0.5f, 1.0f});
+        rt.SetAnchoredPosition({rt.anchoredPosition().x, y});
+    };
+    QualityIcon* icon = QualityIcon::Create("Icon", t, {180.0f, 180.0f});
+    top(Rt(&icon->gameObject()), -130.0f);
+    Rt(&icon->gameObject()).SetAnchoredPosition({-300.0f, -130.0f});
+    panel->m_itemIcon = icon;
+    panel->m_title = Label("Title", t, "", {100.0f, 0.0f}, {560.0f, 80.0f}, 48);
+    top(panel->m_title->rectTransform(), -80.0f);
+    panel->m_info = Label("Info", t, "", {100.0f, 0.0f}, {560.0f, 80.0f}, 34);
+    top(panel->m_info->rectTransform(), -170.0f);
+    panel->m_describeTips = Label("Describe", t, "", {0.0f, 0.0f}, {780.0f, 240.0f}, 34);
+    top(panel->m_describeTips->rectTransform(), -390.0f);
+    engine::Text* jumpTitle = Label("JumpTitle", t, "Where to get / 获取途径", {}, {780.0f, 70.0f}, 38);
+    top(jumpTitle->rectTransform(), -560.0f);
+    panel->m_jumpTitle = &jumpTitle->rectTransform();
+    GameObject* jumps = UiFactory::CreateObject("Jumps", t);
+    Rt(jumps).SetPivot({0.5f, 1.0f});
+    Rt(jumps).SetSizeDelta({600.0f, 0.0f});
+    top(Rt(jumps), -600.0f);
+    auto* layout = jumps->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 20.0f;
+    layout->childForceExpandHeight = false;
+    panel->m_jumpContent = &Rt(jumps);
+    const char* names[ItemTipPanel::kSkipCount] = {"Boss", "ShopBox", "Story", "Daily", "Turntable", "ShopGift"};
+    const char* labels[ItemTipPanel::kSkipCount] = {"Boss / 挑战首领", "Chests / 商店宝箱", "Story / 剧情副本",
+                                                    "Daily / 每日副本", "Wheel / 转盘", "Gifts / 商店礼包"};
+    void (ItemTipPanel::*jumpsOf[ItemTipPanel::kSkipCount])() = {
+        &ItemTipPanel::OnSkipBoss, &ItemTipPanel::OnSkipShopBox, &ItemTipPanel::OnSkipStory,
+        &ItemTipPanel::OnSkipDaily, &ItemTipPanel::OnSkipTurntable, &ItemTipPanel::OnSkipShopGift};
+    for (int i = 0; i < ItemTipPanel::kSkipCount; ++i) {
+        engine::Button* b = Btn(names[i], &jumps->transform(), labels[i], {}, {560.0f, 110.0f});
+        auto f = jumpsOf[i];
+        OnClick(b, panel, [f](ItemTipPanel& p) { (p.*f)(); });
+        panel->m_skipList[static_cast<std::size_t>(i)] = b;
+    }
+}
+
+void BuildChestAward(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<ChestAwardPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 760.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Chest / 宝箱", {0.0f, 300.0f}, {900.0f, 100.0f}, 52);
+    GameObject* content = UiFactory::CreateObject("Content", t);
+    Rt(content).SetSizeDelta({900.0f, 260.0f});
+    Rt(content).SetAnchoredPosition({0.0f, 80.0f});
+    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
+    icon->gameObject().SetActive(false);
+    panel->iconTemplate = &icon->gameObject();
+    panel->adTipsTrans = &Label("AdTips", t, "Watch an advert to open / 观看广告开启", {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
+    panel->buyTipsTrans = &Label("BuyTips", t, "Battle pass chest / 通行证宝箱", {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
+    GameObject* block = nullptr;
+    panel->adBtn = AdBlock(t, "video_UpgradeBox", "Open / 开启", {0.0f, -250.0f}, block);
+    panel->adPlus = block;
+    engine::Button* buy = Btn("buyBtn", t, "", {0.0f, -250.0f});
+    panel->buyBtn = buy;
+    panel->buyBtnText = buy->GetComponentInChildren<engine::Text>(true);
+    OnClick(buy, panel, [](ChestAwardPanel& p) { p.OnBuyBtn(); });
+    engine::Button* get = Btn("getBtn", t, "Take / 领取", {0.0f, -250.0f});
+    panel->getBtn = get;
+    OnClick(get, panel, [](ChestAwardPanel& p) { p.OnGetBtn(); });
+    panel->closeBtn = &CloseBtn(t, panel, {420.0f, 320.0f})->gameObject();
+}
+
+GameObject* Check(const char* name, engine::Transform* parent, Vector2 pos) {
+    engine::Text* t = Label(name, parent, "✓", pos, {60.0f, 60.0f}, 50);
+    t->SetColor(Color(0.5f, 1.0f, 0.4f, 1.0f));
+    return &t->gameObject();
+}
+
+GameObject* Glow(const char* name, engine::Transform* parent, Vector2 size) {
+    engine::Image* g = Box(name, parent, size, {}, Color(1.0f, 0.85f, 0.3f, 0.35f));
+    g->SetRaycastTarget(false);
+    g->transform().SetSiblingIndex(0);
+    return &g->gameObject();
+}
+
+UpgradeItem* BuildUpgradeCell(engine::Transform* parent) {
+    engine::Image* cell = Box("Cell", parent, {960.0f, 200.0f}, {}, kCell);
+    auto* item = cell->gameObject().AddComponent<UpgradeItem>();
+    engine::Transform* t = &cell->transform();
+    engine::Image* light = Box("Light", t, {12.0f, 200.0f}, {-460.0f, 0.0f}, kGold);
+    item->sliderLight1 = &light->gameObject();
+    item->sliderLight2 = &Box("Light2", t, {12.0f, 200.0f}, {460.0f, 0.0f}, kGold)->gameObject();
+    item->levelInfo = Label("Level", t, "", {-380.0f, 0.0f}, {120.0f, 80.0f}, 44);
+
+    engine::Button* gold = Btn("Gold", t, "", {-160.0f, 0.0f}, {240.0f, 160.0f});
+    item->goldAwardBtn = gold;
+    item->goldNum = gold->GetComponentInChildren<engine::Text>(true);
+    item->goldAwardEffect = Glow("Effect", &gold->transform(), {260.0f, 180.0f});
+    item->goldCheck = Check("Check", &gold->transform(), {90.0f, -50.0f});
+
+    auto chest = [&](const char* name, float x, engine::Ref<engine::Button>& b, engine::Ref<engine::Image>& icon,
+                     engine::Ref<GameObject>& effect, engine::Ref<GameObject>& check) {
+        engine::Image* bg = Box(name, t, {160.0f, 160.0f}, {x, 0.0f}, Color(0.3f, 0.28f, 0.25f, 1.0f));
+        b = bg->gameObject().AddComponent<engine::Button>();
+        b->SetTargetGraphic(engine::Ref<engine::Graphic>(bg));
+        engine::Image* i = UiFactory::CreateImage("Icon", &bg->transform());
+        i->rectTransform().SetSizeDelta({130.0f, 130.0f});
+        i->SetRaycastTarget(false);
+        icon = i;
+        effect = Glow("Effect", &bg->transform(), {180.0f, 180.0f});
+        check = Check("Check", &bg->transform(), {55.0f, -55.0f});
+    };
+    chest("AdChest", 110.0f, item->adAwardButton, item->adAwardIcon, item->adAwardEffect, item->adAwardCheck);
+    chest("BuyChest", 330.0f, item->buyAwardButton, item->buyAwardIcon, item->buyAwardEffect, item->buyAwardCheck);
+    GameObject* remain = UiFactory::CreateObject("Remain", t);
+    item->adAwardRemainTime = Label("Time", &remain->transform(), "", {110.0f, -90.0f}, {200.0f, 40.0f}, 28);
+    item->adAwardPast = &Label("Past", t, "", {110.0f, 90.0f}, {200.0f, 40.0f}, 28)->gameObject();
+    OnClick(gold, item, [](UpgradeItem& i) { i.OnGetGoldBtn(); });
+    OnClick(item->adAwardButton.Get(), item, [](UpgradeItem& i) { i.OnAdBtn(); });
+    OnClick(item->buyAwardButton.Get(), item, [](UpgradeItem& i) { i.OnBattlePassBtn(); });
+    return item;
+}
+
+void BuildUpgrade(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<UpgradePanel>();
+    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1780.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Level rewards / 等级奖励", {0.0f, 780.0f}, {900.0f, 90.0f}, 52);
+    panel->curLevel = Label("CurLevel", t, "", {-380.0f, 670.0f}, {220.0f, 70.0f}, 40);
+    panel->nextLevel = Label("NextLevel", t, "", {380.0f, 670.0f}, {220.0f, 70.0f}, 40);
+    engine::Slider* exp = Slider("Exp", t, {0.0f, 670.0f}, {500.0f, 36.0f});
+    exp->SetInteractable(false);
+    panel->expSlider = exp;
+    panel->expInfo = Label("ExpInfo", t, "", {0.0f, 620.0f}, {500.0f, 50.0f}, 32);
+    Label("GoldHead", t, "Gold / 金币", {-160.0f, 560.0f}, {240.0f, 60.0f}, 34);
+    Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {240.0f, 60.0f}, 30);
+    engine::Button* buy = Btn("buyBtn", t, "", {330.0f, 560.0f}, {220.0f, 70.0f});
+    panel->buyBtn = buy;
+    panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>(true);
+
+    engine::Image* view = Box("List", t, {980.0f, 1300.0f}, {0.0f, -170.0f}, Color(0.12f, 0.11f, 0.1f, 1.0f));
+    view->gameObject().AddComponent<engine::Mask>();
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    GameObject* content = UiFactory::CreateObject("Content", &view->transform());
+    scroll->SetContent(&Rt(content));
+    UpgradeItem* cell = BuildUpgradeCell(&content->transform());
+    auto* list = view->gameObject().AddComponent<engine::RecycleListView>();
+    list->cellSize = {960.0f, 200.0f};
+    list->spacing = {0.0f, 12.0f};
+    list->SetScrollRect(scroll);
+    list->SetCellTemplate(&Rt(&cell->gameObject()));
+    auto* sv = view->gameObject().AddComponent<UpgradeScrollView>();
+    sv->cellSize = 200.0f;
+    sv->list = list;
+    panel->scrollView = sv;
+    GameObject* end = UiFactory::CreateObject("End", t);
+    Rt(end).SetAnchoredPosition({0.0f, -850.0f});
+    panel->end = end;
+    panel->endLight = &Label("EndLight", &end->transform(), "All levels reached / 已达成全部等级", {}, {900.0f, 50.0f}, 30)->gameObject();
+    panel->endGray = &Label("EndGray", &end->transform(), "More rewards ahead / 更多奖励", {}, {900.0f, 50.0f}, 30)->gameObject();
+    CloseBtn(t, panel, {460.0f, 790.0f});
+}
+
+void BuildPreview(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<PreviewPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1400.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Castle stages / 城堡外观", {0.0f, 630.0f}, {900.0f, 90.0f}, 52);
+    GameObject* grid = UiFactory::CreateObject("Stages", t);
+    Rt(grid).SetSizeDelta({940.0f, 1160.0f});
+    Rt(grid).SetAnchoredPosition({0.0f, -40.0f});
+    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+    layout->cellSize = {220.0f, 260.0f};
+    layout->spacing = {12.0f, 12.0f};
+    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 4;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    // The entry's first image is its picture, so the entry itself has none.
+    GameObject* entry = UiFactory::CreateObject("Stage", &grid->transform());
+    Rt(entry).SetSizeDelta({220.0f, 260.0f});
+    engine::Image* pic = UiFactory::CreateImage("Picture", &entry->transform());
+    pic->rectTransform().SetSizeDelta({180.0f, 180.0f});
+    pic->rectTransform().SetAnchoredPosition({0.0f, 30.0f});
+    Label("Level", &entry->transform(), "", {0.0f, -100.0f}, {200.0f, 50.0f}, 36);
+    panel->entryTemplate = entry;
+    panel->unlockColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    panel->currentColor = kGold;
+    panel->lockColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    CloseBtn(t, panel, {440.0f, 640.0f});
+}
+
+void UiCommand(std::string_view args) {
+    const std::size_t sp = args.find(' ');
+    const std::string_view verb = args.substr(0, sp);
+    std::string_view rest = sp == std::string_view::npos ? std::string_view{} : args.substr(sp + 1);
+    const std::size_t sp2 = rest.find(' ');
+    const std::string name(rest.substr(0, sp2));
+    int layer = 4;
+    if (sp2 != std::string_view::npos) {
+        const std::string_view l = rest.substr(sp2 + 1);
+        std::from_chars(l.data(), l.data() + l.size(), layer);
+    }
+    if (name.empty()) {
+        Log::Waring("ui: 缺少面板名");
+        return;
+    }
+    if (verb == "show") {
+        if (!UIManager::Instance().Show(name, layer)) Log::Waring("ui: 无法打开面板 " + name);
+    } else if (verb == "hide") {
+        UIManager::Instance().Hide(name);
+    } else {
+        Log::Waring("ui: 未知操作 " + std::string(verb));
+    }
+}
+
+}  // namespace
+
+namespace ScreenPanels {
+
+void Register(std::string_view uiPath) {
+    const std::string prefix(uiPath);
+    engine::Templates::Register(prefix + "GetPanel", &BuildGetPanel);
+    engine::Templates::Register(prefix + "ItemTipPanel", &BuildItemTip);
+    engine::Templates::Register(prefix + "ChestAwardPanel", &BuildChestAward);
+    engine::Templates::Register(prefix + "UpgradePanel", &BuildUpgrade);
+    engine::Templates::Register(prefix + "PreviewPanel", &BuildPreview);
+    DezureduzE::ScriptCommands::Register("ui", &UiCommand);
+}
+
+}  // namespace ScreenPanels
