@@ -12,6 +12,7 @@
 #include "battle/MainScene.h"
 #include "battle/Hero.h"
 #include "battle/ItemItem.h"
+#include "battle/ShowBattlefieldSkillCD.h"
 #include "battle/TowerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
@@ -110,6 +111,7 @@ void Register() {
     TypeRegistry::Register<AutoSkillHandle>("AutoSkillHandle");
     TypeRegistry::Register<BuffShow>("BuffShow");
     TypeRegistry::Register<SkillBuffIcon>("SkillBuffIcon");
+    TypeRegistry::Register<ShowBattlefieldSkillCD>("ShowBattlefieldSkillCD");
     RegisterTowerModel();
     DezureduzE::ScriptCommands::Register("hero", &RunCommand);
     for (ItemType t : kDropTypes)
