@@ -41,6 +41,7 @@ std::map<std::string, int> SwipeHits(const std::string& out, std::size_t from, s
 TEST(HeroRunTest, TwoHeroesASwipeAcrossThreeMonstersDropsAndAFall) {
     GameRun game("hero-run");
     const auto script = game.Script("heroes.txt",
+                                    "at 0.4 cmd hero Trace 1\n"
                                     "at 0.5 cmd main SetHighestUnlockLevel 1\n"
                                     "at 0.6 cmd main SetBExp 3\n"
                                     "at 5 cmd hero Place 0 1\n"
@@ -97,7 +98,7 @@ TEST(HeroRunTest, ASaveAtCastleLevelSixtyStartsTheSecondSceneAndItsTowerFires) {
     ASSERT_EQ(setup.exitCode, 0) << setup.output;
     EXPECT_EQ(ReadSave(game).Load<std::int32_t>(PlayerData::key_battlefield_lv, 0), 60);
 
-    const auto script = game.Script("scene2.txt", "at 0.5 cmd main SetHighestUnlockLevel 16\n");
+    const auto script = game.Script("scene2.txt", "at 0.4 cmd hero Trace 1\nat 0.5 cmd main SetHighestUnlockLevel 16\n");
     const std::filesystem::path shot = game.dataDir() / "scene2.png";
     GameResult r = game.Run({"--seconds", "30", "--script", script.string(), "--screenshot", shot.string()});
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -49,6 +49,7 @@ void BuildPickup(engine::GameObject& root, ItemType t) {
 //   Place <slot 0-5> <id>   unlocks the hero when needed and puts it on the castle slot
 //   Hurt <id> <amount>      a hit on that hero of the active scene
 //   State                   logs the heroes of the active battle: id, kind, hit points
+//   Trace <0|1>             logs every swipe hit and tower shot
 void RunCommand(std::string_view args) {
     std::istringstream in{std::string(args)};
     std::string name;
@@ -76,6 +77,8 @@ void RunCommand(std::string_view args) {
         MsgCenter::Instance().SendMsg(MsgType::ChooseHero, {std::any(n[1]), std::any(n[0])});
     } else if (name == "Hurt" && n.size() >= 2) {
         if (CastleHero* h = fc ? fc->FindHero(n[0]) : nullptr) h->OnInjured(n[1], 0);
+    } else if (name == "Trace" && !n.empty()) {
+        SkillHandle::trace = Tower::trace = n[0] != 0;
     } else if (name == "State") {
         std::string line = "英雄状态:";
         if (fc)

@@ -128,7 +128,7 @@ void Tower::PlaySkill() {
     if (t && s && t->CanBeAttacked()) {
         if (m_shootNode) s->Root()->SetPosition(m_shootNode->position());
         s->Play(t);
-        Log::Info("炮塔开火: " + std::to_string(m_id));
+        if (trace) Log::Info("炮塔开火: " + std::to_string(m_id));
     }
     if (engine::Animation* a = m_animation.Get()) a->PlayQueued("idle");
 }

@@ -31,6 +31,8 @@ class Tower : public engine::Behaviour, public engine::AnimationEventReceiver {
 public:
     static constexpr float interval = 0.2f;
     static std::array<engine::Collider*, 100> results;
+    // Logs every shot (debug runs and tests).
+    static inline bool trace = false;
 
     Tower() = default;
     Tower(const Tower& o)

@@ -136,7 +136,8 @@ void SkillHandle::Hit(const engine::Ray& ray) {
             auto* c = dynamic_cast<Creature*>(col->GetComponentInParent<BaseObject>(true));
             if (c && !c->IsDead()) {
                 c->OnInjured(damage, -2);
-                Log::Info("滑动命中 " + c->gameObject().name() + "#" + std::to_string(c->id().index) + "." + std::to_string(c->id().generation) + " 伤害 " + std::to_string(damage));
+                if (trace)
+                    Log::Info("滑动命中 " + c->gameObject().name() + "#" + std::to_string(c->id().index) + "." + std::to_string(c->id().generation) + " 伤害 " + std::to_string(damage));
                 if (soundLastTime < now) {
                     soundLastTime = now + soundInterval;
                     SoundManager& sound = SoundManager::Instance();

@@ -30,6 +30,9 @@ public:
     SkillHandle(const SkillHandle& o)
         : SwipeAttack(o), skillID(o.skillID), offset(o.offset), threshold(o.threshold), soundInterval(o.soundInterval) {}
 
+    // Logs every hit (debug runs and tests); off, a swipe allocates nothing.
+    static inline bool trace = false;
+
     std::function<void()> OnHit;
     int skillID = 0;
     float offset = 0.0f;
