@@ -4,7 +4,8 @@
 //                         shipped skills at them; the second scene's towers (castle level 100)
 //                         check and fire; every hero carries buffs and the castle two; the swipe
 //                         handler samples a drag across the lane every frame.
-// Counters: us_per_frame, us_per_monster, allocs_per_iter (steady frames).
+// Counters: us_per_frame, us_per_monster, allocs_per_iter (steady frames). HEROBENCH_NO_SWIPE and
+// HEROBENCH_NO_TOWERS leave those parts out, to tell where a frame's cost comes from.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -73,8 +74,8 @@ public:
             Vector3 p = c->transform().position();
             if (p.x < kLaneEnd + 1.0f) c->transform().SetPosition({kLaneStart, p.y, p.z});
         }
-        if (towers) towers->OnUpdate();
-        if (swipe) {
+        if (towers && !std::getenv("HEROBENCH_NO_TOWERS")) towers->OnUpdate();
+        if (swipe && !std::getenv("HEROBENCH_NO_SWIPE")) {
             swipe->Slider({static_cast<float>(100 + (frame_ % 2) * 300), 400.0f});
             ++frame_;
         }
