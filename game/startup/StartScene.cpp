@@ -4,6 +4,7 @@
 
 #include "battle/BattleScenes.h"
 #include "battle/GameWorld.h"
+#include "battle/HeroParts.h"
 #include "data/ExcelLocalizationLoader.h"
 #include "data/GameOtherConfig.h"
 #include "data/LocalizationManager.h"
@@ -123,6 +124,7 @@ void Register() {
     FrameworkPanels::Register();
     LoadingPanel::Register();
     HomePanels::Register();
+    HeroParts::Register();
     DezureduzE::ScriptCommands::Install();
     engine::SceneManager::Register(kName, &Build);
     BattleScenes::Register();
