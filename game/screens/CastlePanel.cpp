@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/log/Log.h"
 #include "framework/text/NumberConvert.h"
 #include "framework/text/TextFormat.h"
 #include "framework/ui/Toast.h"
@@ -340,6 +341,7 @@ bool CastlePanel::OnUp(Kind type) {
     const int lv = pd.GetBattlefieldLevel();
     pd.SetBattlefieldLevel(lv + 1);
     Analytics::CastleExpEvent(lv + 1);
+    Log::Info(TextFormat::Format("城堡升级: 等级 {0}", lv + 1));
     Pay(type, buttons.gold, buttons.diamond, UseChannel::CastleUpgrade);
     MsgCenter& bus = MsgCenter::Instance();
     bus.SendMsg(MsgType::BattlefieldUpgrade);

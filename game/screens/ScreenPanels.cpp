@@ -268,14 +268,14 @@ void BuildUpgradeButtons(UpgradeButtonSet& set, engine::Transform* t, engine::Ve
     GameObject* node = UiFactory::CreateObject("Upgrade", t);
     Rt(node).SetAnchoredPosition(pos);
     engine::Transform* n = &node->transform();
-    engine::Button* g = Btn("GoldBtn", n, "", {-260.0f, 0.0f}, {240.0f, 90.0f});
+    engine::Button* g = Btn("GoldBtn", n, "", {-300.0f, 0.0f}, {220.0f, 90.0f});
     set.goldBtn = g;
     set.goldInfo = g->GetComponentInChildren<engine::Text>(true);
-    engine::Button* d = Btn("DiamondBtn", n, "", {0.0f, 0.0f}, {240.0f, 90.0f});
+    engine::Button* d = Btn("DiamondBtn", n, "", {-60.0f, 0.0f}, {220.0f, 90.0f});
     set.diamondBtn = d;
     set.diamondInfo = d->GetComponentInChildren<engine::Text>(true);
     GameObject* block = nullptr;
-    set.adBtn = AdBlock(n, adKey, "Advert / 广告", {260.0f, 0.0f}, block);
+    set.adBtn = AdBlock(n, adKey, "Advert / 广告", {200.0f, 0.0f}, block);
     GameObject* gate = UiFactory::CreateObject("Gate", n);
     set.lineUnlockInfo = Label("Info", &gate->transform(), "", {}, {760.0f, 80.0f}, 34);
     engine::Ref<engine::Component> self(owner);
@@ -288,7 +288,7 @@ void BuildUpgradeButtons(UpgradeButtonSet& set, engine::Transform* t, engine::Ve
 }
 
 CastlePanelSkillItem* BuildCastleSkill(engine::Transform* parent, int index) {
-    engine::Image* bg = Box("Skill", parent, {960.0f, 240.0f}, {0.0f, -300.0f - 260.0f * static_cast<float>(index)}, kCell);
+    engine::Image* bg = Box("Skill", parent, {960.0f, 210.0f}, {0.0f, -40.0f - 225.0f * static_cast<float>(index)}, kCell);
     auto* item = bg->gameObject().AddComponent<CastlePanelSkillItem>();
     engine::Transform* t = &bg->transform();
     GameObject* lock = UiFactory::CreateObject("Lock", t);
@@ -300,13 +300,13 @@ CastlePanelSkillItem* BuildCastleSkill(engine::Transform* parent, int index) {
     item->m_unlockNode = open;
     engine::Transform* o = &open->transform();
     item->m_unlockIcon = Box("Icon", o, {160.0f, 160.0f}, {-380.0f, 20.0f}, kBox);
-    item->m_title = Label("Title", o, "", {-100.0f, 85.0f}, {360.0f, 50.0f}, 34);
-    item->m_lv = Label("Lv", o, "", {200.0f, 85.0f}, {200.0f, 50.0f}, 34);
-    item->m_info = Label("Info", o, "", {80.0f, 35.0f}, {700.0f, 50.0f}, 26);
+    item->m_title = Label("Title", o, "", {-100.0f, 75.0f}, {360.0f, 50.0f}, 34);
+    item->m_lv = Label("Lv", o, "", {200.0f, 75.0f}, {200.0f, 50.0f}, 34);
+    item->m_info = Label("Info", o, "", {80.0f, 30.0f}, {700.0f, 50.0f}, 26);
     item->m_cdInfo = Label("CdInfo", o, "", {-380.0f, -90.0f}, {200.0f, 40.0f}, 24);
     GameObject* up = UiFactory::CreateObject("UpgradeNode", o);
     item->m_upgradeNode = up;
-    BuildUpgradeButtons(item->buttons, o, {120.0f, -55.0f}, "video_CastleSkill", item,
+    BuildUpgradeButtons(item->buttons, o, {80.0f, -45.0f}, "video_CastleSkill", item,
                         [](engine::Component& c) { static_cast<CastlePanelSkillItem&>(c).OnGoldUpgradeBtn(); },
                         [](engine::Component& c) { static_cast<CastlePanelSkillItem&>(c).OnDiamondUpgradeBtn(); });
     return item;
@@ -332,7 +332,7 @@ void BuildCastle(GameObject& root) {
     GameObject* up = UiFactory::CreateObject("UpgradeNode", t);
     Rt(up).SetAnchoredPosition({0.0f, 460.0f});
     panel->m_upgradeNode = up;
-    BuildUpgradeButtons(panel->buttons, t, {120.0f, 460.0f}, "video_CastleUpgrade", panel,
+    BuildUpgradeButtons(panel->buttons, t, {80.0f, 460.0f}, "video_CastleUpgrade", panel,
                         [](engine::Component& c) { static_cast<CastlePanel&>(c).OnGoldUpgradeBtn(); },
                         [](engine::Component& c) { static_cast<CastlePanel&>(c).OnDiamondUpgradeBtn(); });
 
@@ -353,8 +353,8 @@ void BuildCastle(GameObject& root) {
         panel->heroItems.emplace_back(item);
     }
 
-    engine::Button* skill = Btn("SkillBtn", t, "Skills / 技能", {-200.0f, 90.0f}, {360.0f, 90.0f});
-    engine::Button* tower = Btn("TowerBtn", t, "Towers / 炮塔", {200.0f, 90.0f}, {360.0f, 90.0f});
+    engine::Button* skill = Btn("SkillBtn", t, "Skills / 技能", {-200.0f, 130.0f}, {360.0f, 90.0f});
+    engine::Button* tower = Btn("TowerBtn", t, "Towers / 炮塔", {200.0f, 130.0f}, {360.0f, 90.0f});
     panel->m_skillBtn = skill;
     panel->m_towerBtn = tower;
     panel->m_skillRedDot = Box("Dot", &skill->transform(), {30.0f, 30.0f}, {165.0f, 30.0f}, engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
@@ -362,7 +362,7 @@ void BuildCastle(GameObject& root) {
     OnClick(skill, panel, [](CastlePanel& p) { p.OnSwapSkillBtn(); });
     OnClick(tower, panel, [](CastlePanel& p) { p.OnSwapTowerBtn(); });
     GameObject* list = UiFactory::CreateObject("Skills", t);
-    Rt(list).SetAnchoredPosition({0.0f, 300.0f});
+    Rt(list).SetAnchoredPosition({0.0f, 0.0f});
     const int n = GameDataHelp::Instance().GetBattlefieldSkillNum();
     for (int i = 0; i < n; ++i) panel->skills.emplace_back(BuildCastleSkill(&list->transform(), i));
     CloseBtn(t, panel, {460.0f, 830.0f});
