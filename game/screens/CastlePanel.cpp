@@ -223,11 +223,13 @@ bool CastlePanelSkillItem::OnUp(Kind type) {
     // A stale press (balance spent, maximum reached) must not charge or level anything.
     if (type == Kind::None || !buttons.CanPay(type)) return false;
     const int castleLv = PlayerData::Instance().GetBattlefieldLevel();
-    Pay(type, buttons.gold, buttons.diamond, UseChannel::CastlePassive);
-    if (BattlefieldSkillManager::HasInstance())
-        BattlefieldSkillManager::Instance().UpgradeSkill(m_type);
-    else
+    // The manager may still refuse (a type the castle does not hold): charge only a done level.
+    if (BattlefieldSkillManager::HasInstance()) {
+        if (!BattlefieldSkillManager::Instance().UpgradeSkill(m_type)) return false;
+    } else {
         PlayerData::Instance().SetBattlefieldSkillLevel(m_type, m_level + 1);
+    }
+    Pay(type, buttons.gold, buttons.diamond, UseChannel::CastlePassive);
     Refresh(castleLv);
     return true;
 }
