@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "data/GameDataHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "framework/log/Log.h"
 #include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
+#include "screens/CastlePanel.h"
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
@@ -260,6 +262,112 @@ void BuildPreview(GameObject& root) {
     CloseBtn(t, panel, {440.0f, 640.0f});
 }
 
+// Gold, diamond and advert buttons side by side, and the gate text in their place.
+void BuildUpgradeButtons(UpgradeButtonSet& set, engine::Transform* t, engine::Vector2 pos, const char* adKey,
+                         engine::Component* owner, void (*gold)(engine::Component&), void (*diamond)(engine::Component&)) {
+    GameObject* node = UiFactory::CreateObject("Upgrade", t);
+    Rt(node).SetAnchoredPosition(pos);
+    engine::Transform* n = &node->transform();
+    engine::Button* g = Btn("GoldBtn", n, "", {-300.0f, 0.0f}, {220.0f, 90.0f});
+    set.goldBtn = g;
+    set.goldInfo = g->GetComponentInChildren<engine::Text>(true);
+    engine::Button* d = Btn("DiamondBtn", n, "", {-60.0f, 0.0f}, {220.0f, 90.0f});
+    set.diamondBtn = d;
+    set.diamondInfo = d->GetComponentInChildren<engine::Text>(true);
+    GameObject* block = nullptr;
+    set.adBtn = AdBlock(n, adKey, "Advert / 广告", {200.0f, 0.0f}, block);
+    GameObject* gate = UiFactory::CreateObject("Gate", n);
+    set.lineUnlockInfo = Label("Info", &gate->transform(), "", {}, {760.0f, 80.0f}, 34);
+    engine::Ref<engine::Component> self(owner);
+    g->onClick.Add([self, gold] {
+        if (engine::Component* c = self.Get()) gold(*c);
+    });
+    d->onClick.Add([self, diamond] {
+        if (engine::Component* c = self.Get()) diamond(*c);
+    });
+}
+
+CastlePanelSkillItem* BuildCastleSkill(engine::Transform* parent, int index) {
+    engine::Image* bg = Box("Skill", parent, {960.0f, 210.0f}, {0.0f, -40.0f - 225.0f * static_cast<float>(index)}, kCell);
+    auto* item = bg->gameObject().AddComponent<CastlePanelSkillItem>();
+    engine::Transform* t = &bg->transform();
+    GameObject* lock = UiFactory::CreateObject("Lock", t);
+    item->m_lockNode = lock;
+    item->m_lockIcon = Box("Icon", &lock->transform(), {160.0f, 160.0f}, {-380.0f, 0.0f}, kBox);
+    item->m_lockInfo = Label("LockInfo", &lock->transform(), "", {80.0f, 50.0f}, {700.0f, 60.0f}, 34);
+    item->m_skillInfo = Label("SkillInfo", &lock->transform(), "", {80.0f, -40.0f}, {700.0f, 80.0f}, 28);
+    GameObject* open = UiFactory::CreateObject("Unlock", t);
+    item->m_unlockNode = open;
+    engine::Transform* o = &open->transform();
+    item->m_unlockIcon = Box("Icon", o, {160.0f, 160.0f}, {-380.0f, 20.0f}, kBox);
+    item->m_title = Label("Title", o, "", {-100.0f, 75.0f}, {360.0f, 50.0f}, 34);
+    item->m_lv = Label("Lv", o, "", {200.0f, 75.0f}, {200.0f, 50.0f}, 34);
+    item->m_info = Label("Info", o, "", {80.0f, 30.0f}, {700.0f, 50.0f}, 26);
+    item->m_cdInfo = Label("CdInfo", o, "", {-380.0f, -90.0f}, {200.0f, 40.0f}, 24);
+    GameObject* up = UiFactory::CreateObject("UpgradeNode", o);
+    item->m_upgradeNode = up;
+    BuildUpgradeButtons(item->buttons, o, {80.0f, -45.0f}, "video_CastleSkill", item,
+                        [](engine::Component& c) { static_cast<CastlePanelSkillItem&>(c).OnGoldUpgradeBtn(); },
+                        [](engine::Component& c) { static_cast<CastlePanelSkillItem&>(c).OnDiamondUpgradeBtn(); });
+    return item;
+}
+
+void BuildCastle(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<CastlePanel>();
+    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "Castle / 城堡", {0.0f, 820.0f}, {900.0f, 90.0f}, 52);
+    panel->m_castleIcon = Box("CastleIcon", t, {260.0f, 260.0f}, {-340.0f, 600.0f}, kCell);
+    panel->m_lvMin = Label("LvMin", t, "", {-60.0f, 700.0f}, {200.0f, 50.0f}, 36);
+    panel->m_lvMax = Label("LvMax", t, "", {380.0f, 700.0f}, {200.0f, 50.0f}, 36);
+    engine::Slider* bar = Slider("LvSlider", t, {160.0f, 640.0f}, {560.0f, 36.0f});
+    bar->SetInteractable(false);
+    panel->m_lvSlider = bar;
+    panel->m_hp = Label("Hp", t, "", {-20.0f, 570.0f}, {260.0f, 50.0f}, 34);
+    GameObject* next = UiFactory::CreateObject("HpNext", t);
+    panel->m_hpNextNode = next;
+    Label("Arrow", &next->transform(), ">", {140.0f, 570.0f}, {60.0f, 50.0f}, 34);
+    panel->m_hpNext = Label("Value", &next->transform(), "", {300.0f, 570.0f}, {260.0f, 50.0f}, 34);
+    GameObject* up = UiFactory::CreateObject("UpgradeNode", t);
+    Rt(up).SetAnchoredPosition({0.0f, 460.0f});
+    panel->m_upgradeNode = up;
+    BuildUpgradeButtons(panel->buttons, t, {80.0f, 460.0f}, "video_CastleUpgrade", panel,
+                        [](engine::Component& c) { static_cast<CastlePanel&>(c).OnGoldUpgradeBtn(); },
+                        [](engine::Component& c) { static_cast<CastlePanel&>(c).OnDiamondUpgradeBtn(); });
+
+    panel->m_heroNum = Label("HeroNum", t, "", {-420.0f, 340.0f}, {160.0f, 50.0f}, 34);
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Hero" + std::to_string(i);
+        engine::Image* slot = Box(name.c_str(), t, {140.0f, 160.0f}, {-350.0f + 140.0f * static_cast<float>(i), 230.0f}, kCell);
+        auto* item = slot->gameObject().AddComponent<CastlePanelHeroItem>();
+        GameObject* lock = UiFactory::CreateObject("Lock", &slot->transform());
+        item->m_lockNode = lock;
+        item->m_unlockLv = Label("UnlockLv", &lock->transform(), "", {}, {130.0f, 50.0f}, 28);
+        GameObject* open = UiFactory::CreateObject("Unlock", &slot->transform());
+        item->m_unlockNode = open;
+        item->m_add = &Label("Add", &open->transform(), "+", {}, {100.0f, 100.0f}, 70)->gameObject();
+        item->m_icon = Box("Icon", &open->transform(), {120.0f, 120.0f}, {}, kBox);
+        auto* b = slot->gameObject().AddComponent<engine::Button>();
+        OnClick(b, item, [](CastlePanelHeroItem& h) { h.OnClick(); });
+        panel->heroItems.emplace_back(item);
+    }
+
+    engine::Button* skill = Btn("SkillBtn", t, "Skills / 技能", {-200.0f, 130.0f}, {360.0f, 90.0f});
+    engine::Button* tower = Btn("TowerBtn", t, "Towers / 炮塔", {200.0f, 130.0f}, {360.0f, 90.0f});
+    panel->m_skillBtn = skill;
+    panel->m_towerBtn = tower;
+    panel->m_skillRedDot = Box("Dot", &skill->transform(), {30.0f, 30.0f}, {165.0f, 30.0f}, engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+    panel->m_towerRedDot = Box("Dot", &tower->transform(), {30.0f, 30.0f}, {165.0f, 30.0f}, engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+    OnClick(skill, panel, [](CastlePanel& p) { p.OnSwapSkillBtn(); });
+    OnClick(tower, panel, [](CastlePanel& p) { p.OnSwapTowerBtn(); });
+    GameObject* list = UiFactory::CreateObject("Skills", t);
+    Rt(list).SetAnchoredPosition({0.0f, 0.0f});
+    const int n = GameDataHelp::Instance().GetBattlefieldSkillNum();
+    for (int i = 0; i < n; ++i) panel->skills.emplace_back(BuildCastleSkill(&list->transform(), i));
+    CloseBtn(t, panel, {460.0f, 830.0f});
+}
+
 void UiCommand(std::string_view args) {
     const std::size_t sp = args.find(' ');
     const std::string_view verb = args.substr(0, sp);
@@ -295,6 +403,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "ChestAwardPanel", &BuildChestAward);
     engine::Templates::Register(prefix + "UpgradePanel", &BuildUpgrade);
     engine::Templates::Register(prefix + "PreviewPanel", &BuildPreview);
+    engine::Templates::Register(prefix + "CastlePanel", &BuildCastle);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
 }
 
