@@ -19,6 +19,7 @@
 #include "framework/log/Log.h"
 #include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
+#include "screens/BattleDialogs.h"
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
@@ -284,6 +285,57 @@ void UiCommand(std::string_view args) {
     }
 }
 
+void BuildResurrection(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<ResurrectionPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 700.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "The castle has fallen / 城堡已陷落", {0.0f, 260.0f}, {900.0f, 100.0f}, 52);
+    Label("Cost", t, "A free revive costs progress / 免费复活会损失进度", {0.0f, 120.0f}, {900.0f, 80.0f}, 34);
+    engine::Button* free = Btn("ReviveBtn", t, "Revive / 复活", {-220.0f, -200.0f});
+    OnClick(free, panel, [](ResurrectionPanel& p) { p.OnReviveBtn(); });
+    GameObject* block = nullptr;
+    panel->AdButton = AdBlock(t, "video_Resurrection", "Advert revive / 广告复活", {220.0f, -200.0f}, block);
+}
+
+void BuildBossInfo(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<BossInfoPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
+    engine::Transform* t = &box->transform();
+    panel->boosName = Label("Name", t, "", {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
+    panel->hp = Label("Hp", t, "", {0.0f, 240.0f}, {900.0f, 70.0f}, 38);
+    panel->atk = Label("Atk", t, "", {0.0f, 160.0f}, {900.0f, 70.0f}, 38);
+    GameObject* content = UiFactory::CreateObject("Content", t);
+    Rt(content).SetSizeDelta({900.0f, 220.0f});
+    Rt(content).SetAnchoredPosition({0.0f, -40.0f});
+    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
+    icon->gameObject().SetActive(false);
+    panel->iconTemplate = &icon->gameObject();
+    engine::Button* go = Btn("ChallengeBtn", t, "Challenge / 挑战", {0.0f, -330.0f});
+    OnClick(go, panel, [](BossInfoPanel& p) { p.OnChallengeBoss(); });
+    panel->challengeBtn = go;
+    CloseBtn(t, panel, {420.0f, 400.0f});
+}
+
+void BuildConfirm(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<ConfirmPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 600.0f});
+    engine::Transform* t = &box->transform();
+    GameObject* locked = UiFactory::CreateObject("Lock", t);
+    Label("Tips", &locked->transform(), "Upgrade the castle first / 请先升级城堡", {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
+    OnClick(Btn("CastleBtn", &locked->transform(), "Castle / 城堡", {0.0f, -150.0f}), panel,
+            [](ConfirmPanel& p) { p.OnOpenCastlePanel(); });
+    GameObject* unlocked = UiFactory::CreateObject("Unlock", t);
+    Label("Tips", &unlocked->transform(), "A new land awaits / 新的战场", {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
+    OnClick(Btn("StartBtn", &unlocked->transform(), "Start / 开始", {0.0f, -150.0f}), panel,
+            [](ConfirmPanel& p) { p.OnClick(); });
+    panel->lockTrans = locked;
+    panel->unlockTrans = unlocked;
+    CloseBtn(t, panel, {420.0f, 250.0f});
+}
+
 }  // namespace
 
 namespace ScreenPanels {
@@ -295,6 +347,9 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "ChestAwardPanel", &BuildChestAward);
     engine::Templates::Register(prefix + "UpgradePanel", &BuildUpgrade);
     engine::Templates::Register(prefix + "PreviewPanel", &BuildPreview);
+    engine::Templates::Register(prefix + "ResurrectionPanel", &BuildResurrection);
+    engine::Templates::Register(prefix + "BossInfoPanel", &BuildBossInfo);
+    engine::Templates::Register(prefix + "ConfirmPanel", &BuildConfirm);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
 }
 
