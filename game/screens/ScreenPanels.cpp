@@ -20,6 +20,7 @@
 #include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
 #include "screens/BattleDialogs.h"
+#include "screens/PassPanel.h"
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
@@ -336,6 +337,34 @@ void BuildConfirm(GameObject& root) {
     CloseBtn(t, panel, {420.0f, 250.0f});
 }
 
+void BuildPass(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<PassPanel>();
+    engine::Transform* t = &root.transform();
+    // The HUD sits over the battle: only its own widgets take taps.
+    GameObject* top = UiFactory::CreateObject("Top", t);
+    Rt(top).SetAnchorMin({0.5f, 1.0f});
+    Rt(top).SetAnchorMax({0.5f, 1.0f});
+    Rt(top).SetAnchoredPosition({0.0f, -260.0f});
+    engine::Transform* tt = &top->transform();
+    panel->levelText = Label("Level", tt, "", {0.0f, 60.0f}, {600.0f, 70.0f}, 44);
+    GameObject* fight = UiFactory::CreateObject("Fight", tt);
+    Rt(fight).SetSizeDelta({600.0f, 60.0f});
+    panel->groupSlider = Slider("Groups", &fight->transform(), {0.0f, -10.0f}, {420.0f, 30.0f});
+    panel->curGroupText = Label("Cur", &fight->transform(), "", {250.0f, -10.0f}, {80.0f, 50.0f}, 32);
+    panel->allGroupText = Label("All", &fight->transform(), "", {320.0f, -10.0f}, {80.0f, 50.0f}, 32);
+    panel->fightObj = fight;
+    engine::Button* boss = Btn("BossBtn", tt, "Boss / 首领", {380.0f, 40.0f}, {200.0f, 100.0f});
+    OnClick(boss, panel, [](PassPanel& p) { p.ChallengeBoss(); });
+    panel->bossBtn = boss;
+    engine::Button* up = Btn("UpBtn", t, "▲", {460.0f, 200.0f}, {100.0f, 100.0f});
+    OnClick(up, panel, [](PassPanel& p) { p.OnUp(); });
+    panel->upBtn = &up->gameObject();
+    engine::Button* down = Btn("DownBtn", t, "▼", {460.0f, 80.0f}, {100.0f, 100.0f});
+    OnClick(down, panel, [](PassPanel& p) { p.OnDown(); });
+    panel->downBtn = &down->gameObject();
+}
+
 }  // namespace
 
 namespace ScreenPanels {
@@ -350,6 +379,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "ResurrectionPanel", &BuildResurrection);
     engine::Templates::Register(prefix + "BossInfoPanel", &BuildBossInfo);
     engine::Templates::Register(prefix + "ConfirmPanel", &BuildConfirm);
+    engine::Templates::Register(prefix + "PassPanel", &BuildPass);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
 }
 
