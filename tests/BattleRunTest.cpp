@@ -58,8 +58,7 @@ TEST(BattleRunTest, CheckpointsOneToThreeThenTheFallTheWalkHomeTheFreeReviveAndA
         EXPECT_LT(pass, fall) << "checkpoint " << cp << " passed before the fall";
     }
 
-    // The fall: once, then the monsters go home, then the resurrection offer (its panel is not
-    // built: the panel manager names it).
+    // The fall: once, then the monsters go home, then the resurrection offer.
     EXPECT_EQ(r.Count("城堡被摧毁"), 1) << "heals between the fall and the revive never fell it twice";
     const std::size_t home = At(r, "怪物获胜");
     const std::size_t clear = At(r, "怪物全部离场");
@@ -67,7 +66,7 @@ TEST(BattleRunTest, CheckpointsOneToThreeThenTheFallTheWalkHomeTheFreeReviveAndA
     ASSERT_NE(clear, std::string::npos);
     EXPECT_LT(fall, home);
     EXPECT_LT(home, clear);
-    EXPECT_NE(r.output.find("ResurrectionPanel", clear), std::string::npos);
+    EXPECT_NE(r.output.find("打开复活面板", clear), std::string::npos);
     EXPECT_EQ(r.Count("怪物全部离场"), 1);
 
     // The free revive: half the gold, 20 checkpoints back (not below 1), the castle full.

@@ -65,13 +65,7 @@ void ChestAwardPanel::OnShow(const std::any& arg) {
         return;
     }
     ShowItem(chestID, 1);
-    // One row, centred.
-    const auto& items = pool.Shown();
-    const float n = static_cast<float>(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (engine::GameObject* go = items[i].Get())
-            static_cast<engine::RectTransform&>(go->transform())
-                .SetAnchoredPosition({(static_cast<float>(i) - (n - 1.0f) / 2.0f) * 200.0f, 0.0f});
+    pool.LayoutRow(200.0f);
 }
 
 void ChestAwardPanel::ShowItem(std::int32_t id, std::int32_t count) {

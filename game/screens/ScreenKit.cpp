@@ -65,6 +65,14 @@ void RewardIconPool::RecycleAll() {
     shown_.clear();
 }
 
+void RewardIconPool::LayoutRow(float step) const {
+    const float n = static_cast<float>(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (engine::GameObject* go = shown_[i].Get())
+            static_cast<engine::RectTransform&>(go->transform())
+                .SetAnchoredPosition({(static_cast<float>(i) - (n - 1.0f) / 2.0f) * step, 0.0f});
+}
+
 namespace ScreenKit {
 
 std::string Text(std::int32_t key) { return MetaText(key); }

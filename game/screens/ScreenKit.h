@@ -48,6 +48,8 @@ public:
     RewardIcon* Spawn();
     // Every icon handed out since the last call goes back.
     void RecycleAll();
+    // Lays the shown icons out in one centred row, step apart.
+    void LayoutRow(float step) const;
     const std::vector<engine::Ref<engine::GameObject>>& Shown() const { return shown_; }
 
 private:

@@ -20,7 +20,9 @@
 #include "framework/log/Log.h"
 #include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
+#include "screens/BattleDialogs.h"
 #include "screens/CastlePanel.h"
+#include "screens/PassPanel.h"
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
@@ -392,6 +394,85 @@ void UiCommand(std::string_view args) {
     }
 }
 
+void BuildResurrection(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<ResurrectionPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 700.0f});
+    engine::Transform* t = &box->transform();
+    Label("Title", t, "The castle has fallen / 城堡已陷落", {0.0f, 260.0f}, {900.0f, 100.0f}, 52);
+    Label("Cost", t, "A free revive costs progress / 免费复活会损失进度", {0.0f, 120.0f}, {900.0f, 80.0f}, 34);
+    engine::Button* free = Btn("ReviveBtn", t, "Revive / 复活", {-220.0f, -200.0f});
+    OnClick(free, panel, [](ResurrectionPanel& p) { p.OnReviveBtn(); });
+    GameObject* block = nullptr;
+    panel->AdButton = AdBlock(t, "video_Resurrection", "Advert revive / 广告复活", {220.0f, -200.0f}, block);
+}
+
+void BuildBossInfo(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<BossInfoPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
+    engine::Transform* t = &box->transform();
+    panel->boosName = Label("Name", t, "", {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
+    panel->hp = Label("Hp", t, "", {0.0f, 240.0f}, {900.0f, 70.0f}, 38);
+    panel->atk = Label("Atk", t, "", {0.0f, 160.0f}, {900.0f, 70.0f}, 38);
+    GameObject* content = UiFactory::CreateObject("Content", t);
+    Rt(content).SetSizeDelta({900.0f, 220.0f});
+    Rt(content).SetAnchoredPosition({0.0f, -40.0f});
+    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
+    icon->gameObject().SetActive(false);
+    panel->iconTemplate = &icon->gameObject();
+    engine::Button* go = Btn("ChallengeBtn", t, "Challenge / 挑战", {0.0f, -330.0f});
+    OnClick(go, panel, [](BossInfoPanel& p) { p.OnChallengeBoss(); });
+    panel->challengeBtn = go;
+    CloseBtn(t, panel, {420.0f, 400.0f});
+}
+
+void BuildConfirm(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<ConfirmPanel>();
+    engine::Image* box = Box("Box", &root.transform(), {960.0f, 600.0f});
+    engine::Transform* t = &box->transform();
+    GameObject* locked = UiFactory::CreateObject("Lock", t);
+    Label("Tips", &locked->transform(), "Upgrade the castle first / 请先升级城堡", {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
+    OnClick(Btn("CastleBtn", &locked->transform(), "Castle / 城堡", {0.0f, -150.0f}), panel,
+            [](ConfirmPanel& p) { p.OnOpenCastlePanel(); });
+    GameObject* unlocked = UiFactory::CreateObject("Unlock", t);
+    Label("Tips", &unlocked->transform(), "A new land awaits / 新的战场", {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
+    OnClick(Btn("StartBtn", &unlocked->transform(), "Start / 开始", {0.0f, -150.0f}), panel,
+            [](ConfirmPanel& p) { p.OnClick(); });
+    panel->lockTrans = locked;
+    panel->unlockTrans = unlocked;
+    CloseBtn(t, panel, {420.0f, 250.0f});
+}
+
+void BuildPass(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<PassPanel>();
+    engine::Transform* t = &root.transform();
+    // The HUD sits over the battle: only its own widgets take taps.
+    GameObject* top = UiFactory::CreateObject("Top", t);
+    Rt(top).SetAnchorMin({0.5f, 1.0f});
+    Rt(top).SetAnchorMax({0.5f, 1.0f});
+    Rt(top).SetAnchoredPosition({0.0f, -260.0f});
+    engine::Transform* tt = &top->transform();
+    panel->levelText = Label("Level", tt, "", {0.0f, 60.0f}, {600.0f, 70.0f}, 44);
+    GameObject* fight = UiFactory::CreateObject("Fight", tt);
+    Rt(fight).SetSizeDelta({600.0f, 60.0f});
+    panel->groupSlider = Slider("Groups", &fight->transform(), {0.0f, -10.0f}, {420.0f, 30.0f});
+    panel->curGroupText = Label("Cur", &fight->transform(), "", {250.0f, -10.0f}, {80.0f, 50.0f}, 32);
+    panel->allGroupText = Label("All", &fight->transform(), "", {320.0f, -10.0f}, {80.0f, 50.0f}, 32);
+    panel->fightObj = fight;
+    engine::Button* boss = Btn("BossBtn", tt, "Boss / 首领", {380.0f, 40.0f}, {200.0f, 100.0f});
+    OnClick(boss, panel, [](PassPanel& p) { p.ChallengeBoss(); });
+    panel->bossBtn = boss;
+    engine::Button* up = Btn("UpBtn", t, "▲", {460.0f, 200.0f}, {100.0f, 100.0f});
+    OnClick(up, panel, [](PassPanel& p) { p.OnUp(); });
+    panel->upBtn = &up->gameObject();
+    engine::Button* down = Btn("DownBtn", t, "▼", {460.0f, 80.0f}, {100.0f, 100.0f});
+    OnClick(down, panel, [](PassPanel& p) { p.OnDown(); });
+    panel->downBtn = &down->gameObject();
+}
+
 }  // namespace
 
 namespace ScreenPanels {
@@ -404,6 +485,10 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "UpgradePanel", &BuildUpgrade);
     engine::Templates::Register(prefix + "PreviewPanel", &BuildPreview);
     engine::Templates::Register(prefix + "CastlePanel", &BuildCastle);
+    engine::Templates::Register(prefix + "ResurrectionPanel", &BuildResurrection);
+    engine::Templates::Register(prefix + "BossInfoPanel", &BuildBossInfo);
+    engine::Templates::Register(prefix + "ConfirmPanel", &BuildConfirm);
+    engine::Templates::Register(prefix + "PassPanel", &BuildPass);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Templates of this folder's panels (reward pop-up, item tips, chest preview, level rewards, castle stages)
+// Templates of this folder's panels (reward pop-up, item tips, chest preview, level rewards, castle stages,
+// resurrection, boss preview, second-scene confirmation, battle HUD)
 // under the panel manager's template prefix, and the script command "ui show|hide <Panel>".
 #include <string_view>
 
