@@ -27,15 +27,6 @@ using namespace ScreenKit;
 
 namespace {
 
-engine::RectTransform& Rt(GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
-
-GameObject* Node(const char* name, engine::Transform* parent, Vector2 size = {}, Vector2 pos = {}) {
-    GameObject* go = UiFactory::CreateObject(name, parent);
-    Rt(go).SetSizeDelta(size);
-    Rt(go).SetAnchoredPosition(pos);
-    return go;
-}
-
 // A label on a (light) button: dark text.
 engine::Text* BtnLabel(const char* name, engine::Transform* button, std::string text, Vector2 pos, Vector2 size, int fontSize) {
     engine::Text* t = Label(name, button, std::move(text), pos, size, fontSize);

@@ -30,15 +30,6 @@ using namespace ScreenKit;
 
 namespace {
 
-engine::RectTransform& Rt(GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
-
-GameObject* Node(const char* name, engine::Transform* parent, Vector2 size = {}, Vector2 pos = {}) {
-    GameObject* go = UiFactory::CreateObject(name, parent);
-    Rt(go).SetSizeDelta(size);
-    Rt(go).SetAnchoredPosition(pos);
-    return go;
-}
-
 // ---- hook mining game
 
 void BuildMiningGame(GameObject& root) {

@@ -96,6 +96,13 @@ engine::RectTransform& Root(engine::GameObject& root) {
 engine::RectTransform& Rt(engine::GameObject* go) { return static_cast<engine::RectTransform&>(go->transform()); }
 engine::RectTransform& Rt(engine::Component* c) { return static_cast<engine::RectTransform&>(c->transform()); }
 
+engine::GameObject* Node(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos) {
+    engine::GameObject* go = engine::UiFactory::CreateObject(name, parent);
+    Rt(go).SetSizeDelta(size);
+    Rt(go).SetAnchoredPosition(pos);
+    return go;
+}
+
 engine::Image* Box(const char* name, engine::Transform* parent, Vector2 size, Vector2 pos, engine::Color color) {
     engine::Image* box = UiFactory::CreateImage(name, parent, {}, color);
     box->rectTransform().SetSizeDelta(size);

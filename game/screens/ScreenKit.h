@@ -72,6 +72,8 @@ engine::RectTransform& Root(engine::GameObject& root);
 // The rect transform of a UI object or of a component on one.
 engine::RectTransform& Rt(engine::GameObject* go);
 engine::RectTransform& Rt(engine::Component* c);
+// An empty UI object of that size at that place.
+engine::GameObject* Node(const char* name, engine::Transform* parent, engine::Vector2 size = {}, engine::Vector2 pos = {});
 engine::Image* Box(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos = {},
                    engine::Color color = kBox);
 engine::Text* Label(const char* name, engine::Transform* parent, std::string text, engine::Vector2 pos,
