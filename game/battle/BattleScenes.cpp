@@ -247,18 +247,11 @@ void RuinModel(GameObject& root, int level) {
 //   Background              the application goes to the background and comes back
 //   State                   logs the checkpoint, the wave, the castle and its saved-form buffs
 void RunCommand(std::string_view args) {
-    std::istringstream in{std::string(args)};
     std::string name;
-    in >> name;
     std::vector<int> n;
-    for (std::string word; in >> word;) {
-        int v = 0;
-        auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-        if (r.ec != std::errc() || r.ptr != word.data() + word.size()) {
-            Log::Error("战斗调试命令参数错误: " + std::string(args));
-            return;
-        }
-        n.push_back(v);
+    if (!DezureduzE::ScriptCommands::NameAndNumbers(args, name, n)) {
+        Log::Error("战斗调试命令参数错误: " + std::string(args));
+        return;
     }
     MainScene* active = MainScene::Active();
     if (name == "Revive") {

@@ -51,18 +51,11 @@ void BuildPickup(engine::GameObject& root, ItemType t) {
 //   State                   logs the heroes of the active battle: id, kind, hit points
 //   Trace <0|1>             logs every swipe hit and tower shot
 void RunCommand(std::string_view args) {
-    std::istringstream in{std::string(args)};
     std::string name;
-    in >> name;
     std::vector<int> n;
-    for (std::string word; in >> word;) {
-        int v = 0;
-        auto r = std::from_chars(word.data(), word.data() + word.size(), v);
-        if (r.ec != std::errc() || r.ptr != word.data() + word.size()) {
-            Log::Error("英雄调试命令参数错误: " + std::string(args));
-            return;
-        }
-        n.push_back(v);
+    if (!DezureduzE::ScriptCommands::NameAndNumbers(args, name, n)) {
+        Log::Error("英雄调试命令参数错误: " + std::string(args));
+        return;
     }
     MainScene* active = MainScene::Active();
     FightControl* fc = active ? active->fightControl() : nullptr;

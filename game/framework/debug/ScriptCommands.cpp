@@ -1,6 +1,8 @@
 #include "framework/debug/ScriptCommands.h"
 
+#include <charconv>
 #include <map>
+#include <sstream>
 
 #include "engine/ui/InputScript.h"
 #include "framework/log/Log.h"
@@ -54,6 +56,20 @@ void ScriptCommands::SetFallback(std::function<bool(std::string_view)> fallback)
 
 void ScriptCommands::Install() {
     engine::InputScript::SetCommandHandler([](const std::string& line) { Run(line); });
+}
+
+bool ScriptCommands::NameAndNumbers(std::string_view args, std::string& name, std::vector<int>& numbers) {
+    std::istringstream in{std::string(args)};
+    name.clear();
+    numbers.clear();
+    in >> name;
+    for (std::string word; in >> word;) {
+        int v = 0;
+        auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (r.ec != std::errc() || r.ptr != word.data() + word.size()) return false;
+        numbers.push_back(v);
+    }
+    return true;
 }
 
 void ScriptCommands::Clear() {

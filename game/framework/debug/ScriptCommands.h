@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace DezureduzE {
 
@@ -21,6 +22,8 @@ public:
     static bool Run(std::string_view line);
     // Routes the input script's command lines here.
     static void Install();
+    // Splits "<name> <int> <int>...": false when a number does not parse.
+    static bool NameAndNumbers(std::string_view args, std::string& name, std::vector<int>& numbers);
     static void Clear();
 };
 
