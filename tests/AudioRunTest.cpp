@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "GameSave.h"
 #include "engine/io/Preferences.h"
 
 namespace {
@@ -14,6 +15,7 @@ using mktest::GameRun;
 
 TEST(AudioRunTest, AVolumeKeptByOneRunIsAppliedInTheNextRunsFirstFrame) {
     GameRun game("audio-volume");
+    mktest::MarkIntroSeen(game);
     // Run 1: the defaults come into force; then the player turns the music down.
     const auto first = game.Script("set.txt", "at 0.5 cmd sound Volumes\nat 1 cmd sound SetVolume Background 0.25\n");
     GameResult r1 = game.Run({"--seconds", "2", "--script", first.string()});

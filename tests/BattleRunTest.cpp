@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "GameSave.h"
 #include "engine/io/SaveStore.h"
 #include "player/PlayerData.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 using mktest::GameResult;
 using mktest::GameRun;
-
-engine::SaveStore ReadSave(const GameRun& run) {
-    return engine::SaveStore(engine::SaveSettings(PlayerData::kSaveFileName, run.dataDir()));
-}
 
 std::size_t At(const GameResult& r, const std::string& text) { return r.output.find(text); }
 
@@ -35,6 +32,7 @@ float LastBuffRemain(const GameResult& r, int id) {
 
 TEST(BattleRunTest, CheckpointsOneToThreeThenTheFallTheWalkHomeTheFreeReviveAndAKeptBuff) {
     GameRun game("battle-run");
+    mktest::MarkIntroSeen(game);
     const auto script = game.Script("battle.txt",
                                     "at 0.5 cmd main SetHighestUnlockLevel 1\n"
                                     "at 1 cmd main AddGold 1001\n"
@@ -102,6 +100,7 @@ TEST(BattleRunTest, CheckpointsOneToThreeThenTheFallTheWalkHomeTheFreeReviveAndA
 
 TEST(BattleRunTest, ScreenshotShowsTheObliqueBattleWithCastleAndMonsters) {
     GameRun game("battle-shot");
+    mktest::MarkIntroSeen(game);
     const auto script = game.Script("shot.txt", "at 0.5 cmd main SetHighestUnlockLevel 1\n");
     const std::filesystem::path shot = game.dataDir() / "battle.png";
     GameResult r = game.Run({"--seconds", "10", "--script", script.string(), "--screenshot", shot.string()});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "GameSave.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* kGoldBtn = "Canvas/Layer_4/CastlePanel/UICastlePanel/Box/Upgrade/Gol
 
 TEST(CastleRunTest, AGoldTapRaisesTheCastleOnlyOnceTheGoldIsThere) {
     GameRun game("castle-run");
+    mktest::MarkIntroSeen(game);
     std::string text = "at 8.8 cmd main AddGold -1000\nat 9 cmd ui show CastlePanel\n";
     text += std::string("at 9.5 tap ") + kGoldBtn + "\n";
     text += "at 10 cmd main AddGold 1000000000\n";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "GameSave.h"
 #include "engine/io/SaveStore.h"
 #include "player/PlayerData.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 using mktest::GameResult;
 using mktest::GameRun;
-
-engine::SaveStore ReadSave(const GameRun& run) {
-    return engine::SaveStore(engine::SaveSettings(PlayerData::kSaveFileName, run.dataDir()));
-}
 
 void KeepShot(const std::filesystem::path& shot, const char* name) {
     std::error_code ec;
@@ -40,6 +37,7 @@ std::map<std::string, int> SwipeHits(const std::string& out, std::size_t from, s
 
 TEST(HeroRunTest, TwoHeroesASwipeAcrossThreeMonstersDropsAndAFall) {
     GameRun game("hero-run");
+    mktest::MarkIntroSeen(game);
     const auto script = game.Script("heroes.txt",
                                     "at 0.4 cmd hero Trace 1\n"
                                     "at 0.5 cmd main SetHighestUnlockLevel 1\n"
@@ -93,6 +91,7 @@ TEST(HeroRunTest, TwoHeroesASwipeAcrossThreeMonstersDropsAndAFall) {
 
 TEST(HeroRunTest, ASaveAtCastleLevelSixtyStartsTheSecondSceneAndItsTowerFires) {
     GameRun game("hero-second");
+    mktest::MarkIntroSeen(game);
     const auto first = game.Script("level60.txt", "at 0.5 cmd main SetBExp 60\n");
     GameResult setup = game.Run({"--seconds", "3", "--script", first.string()});
     ASSERT_EQ(setup.exitCode, 0) << setup.output;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "GameSave.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string Swipes(double from, int count, int y1, int y2) {
 
 TEST(HomeRunTest, UnlockHoldToTheAdvertLevelDragTheMineAndTheFreeBoostDoublesTheOutput) {
     GameRun game("home-run");
+    mktest::MarkIntroSeen(game);
     std::string text = "at 9 cmd home State\n";
     text += std::string("at 9.5 tap ") + kLine + "unlockNode/unlockGoldBtn\n";
     text += "at 10.5 cmd home State\n";
@@ -114,6 +116,7 @@ TEST(HomeRunTest, UnlockHoldToTheAdvertLevelDragTheMineAndTheFreeBoostDoublesThe
 
 TEST(HomeRunTest, ScreenshotsOfTheHomeScreenWithTheLinePanelAndOfTheBoostPanel) {
     GameRun game("home-shots");
+    mktest::MarkIntroSeen(game);
     const std::string unlock = std::string("at 9.5 tap ") + kLine + "unlockNode/unlockGoldBtn\n" + "at 10.5 hold " + kLine +
                                "infoNode/upgradeNode/upgradeGoldBtn 1.6\n";
     const auto homeScript = game.Script("shot-home.txt", unlock);
@@ -124,6 +127,8 @@ TEST(HomeRunTest, ScreenshotsOfTheHomeScreenWithTheLinePanelAndOfTheBoostPanel) 
     EXPECT_GT(std::filesystem::file_size(homePng), 10000u);
 
     GameRun boostRun("home-shots-boost");
+
+    mktest::MarkIntroSeen(boostRun);
     const auto boostScript = boostRun.Script(
         "shot-boost.txt", unlock + std::string("at 13 tap ") + kHome + "DoubleBtn\nat 13.5 tap Canvas/Layer_4/DoublePanel/UIDoublePanel/Box/FreeBtn\n");
     const auto boostPng = boostRun.dataDir().parent_path() / "boost.png";

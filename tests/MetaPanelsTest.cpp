@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "GameSave.h"
 #include "engine/io/SaveStore.h"
 #include "player/PlayerData.h"
 #include "player/TaskData.h"
@@ -24,6 +25,7 @@ std::string Item(int id) { return std::string(PlayerData::key_player_item) + std
 TEST(MetaPanelsTest, SignInTaskClaimAndBagSaleByTapsLandInTheSave) {
     setenv("TZ", "UTC", 1);
     GameRun game("meta-panels");
+    mktest::MarkIntroSeen(game);
     // A first start picks the day's tasks (the task panel asks for them); then the first of them
     // is finished before the next start.
     const auto open = game.Script("open.txt", "at 6 cmd ui show TaskPanel\n");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "GameSave.h"
 #include "TestSupport.h"
 #include "engine/io/SaveStore.h"
 #include "player/PlayerData.h"
@@ -19,10 +20,6 @@ using mktest::GameRun;
 
 constexpr const char* kStart = "2027-03-01T10:00:00";
 
-engine::SaveStore ReadSave(const GameRun& run) {
-    return engine::SaveStore(engine::SaveSettings(PlayerData::kSaveFileName, run.dataDir()));
-}
-
 std::string Panel(const std::string& name) { return "Canvas/Layer_4/" + name + "/UI" + name; }
 
 class ModesRunTest : public ::testing::Test {
@@ -32,6 +29,7 @@ protected:
 
 TEST_F(ModesRunTest, WheelHookGameAndAChestBoughtWithDiamonds) {
     GameRun game("modes-run");
+    mktest::MarkIntroSeen(game);
     const std::string wheel = Panel("TurntablePanel") + "/Box/";
     const std::string hook = Panel("MiningGamePanel") + "/SecondNode/";
     const std::string shop = Panel("ShopPanel") + "/Box/";
@@ -87,6 +85,7 @@ TEST_F(ModesRunTest, WheelHookGameAndAChestBoughtWithDiamonds) {
 
 TEST_F(ModesRunTest, TheDiggingGameLeftByTheBackKeyEndsOnce) {
     GameRun game("modes-dig");
+    mktest::MarkIntroSeen(game);
     const std::string blocks = Panel("MiniMinerGamePanel") + "/Field/Map/Blocks/";
     std::string text = "at 7 cmd ui show MiniMinerGamePanel\n";
     double at = 8.0;
@@ -104,6 +103,7 @@ TEST_F(ModesRunTest, TheDiggingGameLeftByTheBackKeyEndsOnce) {
 
 TEST_F(ModesRunTest, TenHoursAwayPayTheCappedOfflineEarningsOnce) {
     GameRun game("modes-offline");
+    mktest::MarkIntroSeen(game);
     const auto unlock = game.Script("unlock.txt", "at 6 cmd main SetHighestUnlockLevel 1\n");
     ASSERT_EQ(game.Run({"--seconds", "8", "--start-time", kStart, "--script", unlock.string()}).exitCode, 0);
     const auto take = game.Script("take.txt", "at 10 tap Canvas/Layer_11/OfflinePanel/UIOfflinePanel/Box/GetBtn\n"
@@ -126,6 +126,7 @@ TEST_F(ModesRunTest, EachPanelDrawsInAHeadlessShot) {
     for (const char* name : {"TurntablePanel", "HotBallAwardPanel", "MiningGamePanel", "MiniMinerGamePanel", "StatisticsPanel", "LimitedBoxPanel",
                              "OfflinePanel", "ShopPanel", "RebornPanel", "RebornTipsPanel", "ShopTipsPanel", "LimitedGiftPanel"}) {
         GameRun game(std::string("shot-") + name);
+        mktest::MarkIntroSeen(game);
         const auto script = game.Script("show.txt", std::string("at 7 cmd ui show ") + name + "\n");
         const auto png = dir / (std::string(name) + ".png");
         std::filesystem::remove(png);

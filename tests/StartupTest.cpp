@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "GameSave.h"
 #include "TimeServer.h"
 #include "engine/io/SaveStore.h"
 #include "player/PlayerData.h"
@@ -15,10 +16,7 @@ namespace {
 
 using mktest::GameResult;
 using mktest::GameRun;
-
-engine::SaveStore ReadSave(const GameRun& run) {
-    return engine::SaveStore(engine::SaveSettings(PlayerData::kSaveFileName, run.dataDir()));
-}
+using mktest::ReadSave;
 
 int OfflineSeconds(const GameResult& r) {
     std::smatch m;
