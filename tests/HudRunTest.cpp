@@ -156,9 +156,10 @@ TEST(HudRunTest, AFreeReviveGoesTwentyCheckpointsBackAnAdvertReviveBuffsTheCastl
                                 "at 0.6 cmd hero Place 0 1\n"
                                 "at 8 cmd main SetBattlefieldHP 100000000\n"
                                 "at 16 tap " + kRevive + "adPlus/noAdBtn\n"
-                                "at 17 cmd battle State\n");
+                                "at 17 cmd battle State\n"
+                                "at 17.5 cmd hero Place 0 1\n");
     const auto hudShot = game.dataDir().parent_path() / "hud.png";
-    GameResult a = game.Run({"--seconds", "19", "--script", ad.string(), "--screenshot", hudShot.string()});
+    GameResult a = game.Run({"--seconds", "21", "--script", ad.string(), "--screenshot", hudShot.string()});
     ASSERT_EQ(a.exitCode, 0) << a.output;
     EXPECT_FALSE(a.Has("Input script line")) << a.output;
     EXPECT_EQ(a.Count("复活面板打开"), 1) << a.output;

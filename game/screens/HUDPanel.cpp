@@ -126,7 +126,9 @@ void HUDPanel::Recycle(Entry& e) {
 
 void HUDPanel::Update() {
     for (Entry& e : huds) e.info.isDead = true;
-    const GameScene* visible = GameSceneManager::HasInstance() ? GameSceneManager::Instance().visible() : nullptr;
+    const GameScene* visible = visibleSource                     ? visibleSource()
+                               : GameSceneManager::HasInstance() ? GameSceneManager::Instance().visible()
+                                                                 : nullptr;
     if (Monster* story = m_storyMonstory.Get(); InScene(story, visible)) Check(story);
     if (CreatureManager::HasInstance())
         for (const auto& ref : CreatureManager::Instance().GetEnumerator())

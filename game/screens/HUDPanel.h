@@ -5,6 +5,7 @@
 // Entries are kept in a vector sorted by creature, so a warm frame allocates nothing.
 #include <any>
 #include <cfloat>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/BaseUI.h"
 
 class Creature;
+class GameScene;
 class Monster;
 
 class HUDPanel : public BaseUI {
@@ -29,6 +31,9 @@ public:
     engine::Ref<engine::Slider> bossHp;
     engine::Ref<engine::Slider> heroHp;
     engine::Ref<Monster> m_storyMonstory;
+
+    // The visible scene, unless a source is set (tests).
+    static inline std::function<const GameScene*()> visibleSource;
 
     // Bars shown now (tests and tools).
     int BarCount() const;

@@ -21,10 +21,8 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/debug/ScriptCommands.h"
 #include "framework/log/Log.h"
-#include "framework/time/GameTime.h"
 #include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
-#include "player/PlayerData.h"
 #include "screens/BattleDialogs.h"
 #include "screens/CastlePanel.h"
 #include "screens/HUDPanel.h"
@@ -590,12 +588,6 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "TopPanel", &BuildTop);
     engine::Templates::Register(TopPanel::kEffect, &BuildTouchEffect);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
-    // The advert chest of a level reward runs for a time from the moment the level is reached:
-    // that moment lives in the player's save, on the game clock.
-    GameDataHelp::Instance().SetUpgradeTimeStore(
-        {[] { return GameTime::CurrentTimeToSeconds(); },
-         [](std::int32_t id) { return PlayerData::Instance().GetPlayerUpgradeTime(id); },
-         [](std::int32_t id, std::int32_t time) { PlayerData::Instance().SetPlayerUpgradeTime(id, time); }});
     // A chest dropped in battle waits on the lane; its tap opens the reward pop-up, which grants it.
     ItemItem::openChest = [](int id, int, int num, bool canAD) {
         if (!UIManager::HasInstance()) return;
