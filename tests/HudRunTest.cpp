@@ -119,7 +119,10 @@ TEST(HudRunTest, TheLevelTwoGoldAndAdvertChestAreClaimed) {
                                     "at 8 tap " + kUpgrade + "List/Content/Cell(Clone)/Gold\n"
                                     "at 8.5 tap " + kUpgrade + "List/Content/Cell(Clone)/Gold\n"
                                     "at 9 tap " + kUpgrade + "List/Content/Cell(Clone)/AdChest\n"
-                                    "at 11 tap " + kChest + "adPlus/noAdBtn\n");
+                                    "at 11 tap " + kChest + "adPlus/noAdBtn\n"
+                                    // More back presses than panels: the battle HUD stays.
+                                    "at 11.5 back\nat 12 back\nat 12.3 back\n"
+                                    "at 12.6 cmd text " + kPass + "Top/Level\n");
     const auto shot = game.dataDir().parent_path() / "chest.png";
     GameResult r = game.Run({"--seconds", "13", "--script", script.string(), "--screenshot", shot.string(),
                              "--screenshot-frame", "300"});
@@ -128,6 +131,7 @@ TEST(HudRunTest, TheLevelTwoGoldAndAdvertChestAreClaimed) {
     const std::string id = "1";
     EXPECT_TRUE(save.Load<bool>(std::string(PlayerData::key_player_upgrade_get) + id, false)) << r.output;
     EXPECT_TRUE(save.Load<bool>(std::string(PlayerData::key_player_upgrade_ad) + id, false)) << r.output;
+    EXPECT_EQ(Texts(r, kPass + "Top/Level"), (std::vector<std::string>{"Stage 1"})) << r.output;
     Shot(shot, "hud-chest.png");
 }
 

@@ -484,6 +484,8 @@ HeroSkillItem* BuildHeroSlot(engine::Transform* parent, int index) {
 void BuildPass(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<PassPanel>();
+    // The battle overlays stay for the whole game: the back key passes them by.
+    panel->isSupportEscape = false;
     engine::Transform* t = &root.transform();
     // The HUD sits over the battle: only its own widgets take taps.
     GameObject* top = UiFactory::CreateObject("Top", t);
@@ -548,6 +550,7 @@ engine::Slider* Bar(const char* name, engine::Transform* parent, Vector2 size, C
 void BuildHUD(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<HUDPanel>();
+    panel->isSupportEscape = false;
     GameObject* bars = UiFactory::CreateObject("Bars", &root.transform());
     Rt(bars).Stretch();
     panel->hpTemplate = Bar("MonsterHp", &bars->transform(), {110.0f, 14.0f}, Color(0.85f, 0.2f, 0.15f, 1.0f));
@@ -557,7 +560,7 @@ void BuildHUD(GameObject& root) {
 
 void BuildTop(GameObject& root) {
     Root(root);
-    root.AddComponent<TopPanel>();
+    root.AddComponent<TopPanel>()->isSupportEscape = false;
 }
 
 // The touch effect: a short-lived ring on the top overlay.
