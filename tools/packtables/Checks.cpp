@@ -14,12 +14,17 @@
 namespace packtables {
 namespace {
 
-// Texts rightly the same in every language (units, brand-like tags).
-const std::set<std::int32_t> kSameInAllLanguages = {};
+// Texts a language may rightly keep as in English: the level tag, the number-unit suffixes and the
+// icon paths of the limited dungeons.
+const std::set<std::int32_t> kSameInAllLanguages = [] {
+    std::set<std::int32_t> keys = {149, 3875, 3878, 3881};
+    for (std::int32_t k = 159; k <= 187; ++k) keys.insert(k);
+    return keys;
+}();
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
     "ChineseTraditional", "Arabic", "French", "German", "Italian", "Japanese", "Korean",
-    "Portuguese", "Russian", "Spanish", "Thai", "Turkish", "Vietnamese",
+    "Portuguese", "Spanish", "Thai", "Turkish", "Vietnamese",
 };
 
 // The placeholders ({0}, {1:0.##}) and colour tags (<color=..>, </color>) a text holds, in order.
