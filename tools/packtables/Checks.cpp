@@ -23,7 +23,7 @@ const std::set<std::int32_t> kSameInAllLanguages = [] {
 }();
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
-    "ChineseTraditional", "Arabic", "French", "German", "Italian", "Korean",
+    "ChineseTraditional", "French", "German", "Italian", "Korean",
     "Portuguese", "Spanish", "Thai", "Turkish", "Vietnamese",
 };
 
