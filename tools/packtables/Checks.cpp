@@ -24,7 +24,7 @@ const std::set<std::int32_t> kSameInAllLanguages = [] {
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
     "ChineseTraditional", "French", "German", "Italian", "Korean",
-    "Portuguese", "Spanish", "Thai", "Turkish", "Vietnamese",
+    "Portuguese", "Spanish", "Turkish", "Vietnamese",
 };
 
 // The placeholders ({0}, {1:0.##}) and colour tags (<color=..>, </color>) a text holds, in order.
