@@ -130,8 +130,8 @@ float Fonts::MeasureWidth(std::string_view utf8, int px, FontFace face, bool rtl
     return w;
 }
 
-float Fonts::LineHeight(int px) {
-    TTF_Font* font = available() ? Get(px, FontFace::Latin) : nullptr;
+float Fonts::LineHeight(int px, FontFace face) {
+    TTF_Font* font = available() ? Get(px, face) : nullptr;
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : px * 1.2f;
 }
 

@@ -22,7 +22,8 @@ public:
     static bool available();
     // Width in pixels of one run of plain UTF-8 at a pixel size (rtl: shaped right to left).
     static float MeasureWidth(std::string_view utf8, int px, FontFace face, bool rtl = false);
-    static float LineHeight(int px);
+    // Height of a line in a face (scripts with tall marks, like Thai, need more than Latin).
+    static float LineHeight(int px, FontFace face = FontFace::Latin);
     // The font to draw a run with, set up for the run's direction and script (null without fonts).
     static _TTF_Font* Get(int px, FontFace face, bool rtl = false);
     // The face a character needs; nullopt-like Latin for neutral characters (see IsNeutral).

@@ -378,7 +378,10 @@ TextBlock TextLayout::Layout(std::string_view text, int px, Color color, bool ri
             x += r.width;
         }
         line.width = x;
-        line.height = Fonts::LineHeight(static_cast<int>(lineMaxPx)) * lineSpacing;
+        float lineHeight = Fonts::LineHeight(static_cast<int>(lineMaxPx));
+        for (const TextRun& r : line.runs)
+            if (r.face != FontFace::Latin) lineHeight = std::max(lineHeight, Fonts::LineHeight(static_cast<int>(lineMaxPx), r.face));
+        line.height = lineHeight * lineSpacing;
         block.width = std::max(block.width, line.width);
         block.height += line.height;
         block.lines.push_back(std::move(line));
