@@ -23,7 +23,7 @@ const std::set<std::int32_t> kSameInAllLanguages = [] {
 }();
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
-    "ChineseTraditional", "French", "German", "Italian", "Korean",
+    "French", "German", "Italian", "Korean",
     "Portuguese", "Spanish", "Turkish", "Vietnamese",
 };
 
