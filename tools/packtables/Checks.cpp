@@ -14,16 +14,16 @@
 namespace packtables {
 namespace {
 
-// Texts a language may rightly keep as in English: the level tag, the number-unit suffixes and the
-// icon paths of the limited dungeons.
+// Texts a language may rightly keep as in English: the level tag, the time units, the number-unit
+// suffixes and the icon paths of the limited dungeons.
 const std::set<std::int32_t> kSameInAllLanguages = [] {
-    std::set<std::int32_t> keys = {149, 3875, 3878, 3881};
+    std::set<std::int32_t> keys = {149, 194, 1899, 1900, 3875, 3878, 3881};
     for (std::int32_t k = 159; k <= 187; ++k) keys.insert(k);
     return keys;
 }();
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
-    "French", "German", "Italian", "Korean",
+    "German", "Italian", "Korean",
     "Portuguese", "Spanish", "Turkish", "Vietnamese",
 };
 
