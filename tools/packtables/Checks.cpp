@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace packtables {
@@ -21,9 +22,13 @@ const std::set<std::int32_t> kSameInAllLanguages = [] {
     for (std::int32_t k = 159; k <= 187; ++k) keys.insert(k);
     return keys;
 }();
+// Words a language shares with English.
+const std::set<std::pair<std::string_view, std::int32_t>> kSameInLanguage = {
+    {"German", 2315}, {"German", 2319}, {"German", 3044},
+};
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
-    "German", "Italian", "Korean",
+    "Italian", "Korean",
     "Portuguese", "Spanish", "Turkish", "Vietnamese",
 };
 
@@ -661,7 +666,8 @@ private:
             if (static_cast<int>(c) == english || column == "ChineseSimplified") continue;
             const std::string& text = std::get<std::string>(r.cells[c]);
             if (text.empty() || kUntranslatedColumns.contains(column)) continue;
-            if (text == en && !mayMatch) Err(lang, &r, column, "a copy of the English text, not a translation");
+            if (text == en && !mayMatch && !kSameInLanguage.contains({column, I(lang, r, "id")}))
+                Err(lang, &r, column, "a copy of the English text, not a translation");
             std::vector<std::string> got = FormatTokens(text);
             std::sort(got.begin(), got.end());
             if (got != want) {
