@@ -29,7 +29,7 @@ const std::set<std::pair<std::string_view, std::int32_t>> kSameInLanguage = {
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
     "Korean",
-    "Turkish", "Vietnamese",
+    "Vietnamese",
 };
 
 // The placeholders ({0}, {1:0.##}) and colour tags (<color=..>, </color>) a text holds, in order.
