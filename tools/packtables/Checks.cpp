@@ -28,7 +28,6 @@ const std::set<std::pair<std::string_view, std::int32_t>> kSameInLanguage = {
 };
 // Language columns still holding the English text, not translated yet.
 const std::set<std::string_view> kUntranslatedColumns = {
-    "Korean",
     "Vietnamese",
 };
 
