@@ -26,10 +26,6 @@ const std::set<std::int32_t> kSameInAllLanguages = [] {
 const std::set<std::pair<std::string_view, std::int32_t>> kSameInLanguage = {
     {"German", 2315}, {"German", 2319}, {"German", 3044},
 };
-// Language columns still holding the English text, not translated yet.
-const std::set<std::string_view> kUntranslatedColumns = {
-    "Vietnamese",
-};
 
 // The placeholders ({0}, {1:0.##}) and colour tags (<color=..>, </color>) a text holds, in order.
 std::vector<std::string> FormatTokens(std::string_view s) {
@@ -664,7 +660,7 @@ private:
             const std::string_view column = lang.fields[c].name;
             if (static_cast<int>(c) == english || column == "ChineseSimplified") continue;
             const std::string& text = std::get<std::string>(r.cells[c]);
-            if (text.empty() || kUntranslatedColumns.contains(column)) continue;
+            if (text.empty()) continue;
             if (text == en && !mayMatch && !kSameInLanguage.contains({column, I(lang, r, "id")}))
                 Err(lang, &r, column, "a copy of the English text, not a translation");
             std::vector<std::string> got = FormatTokens(text);
