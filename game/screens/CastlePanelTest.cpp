@@ -37,6 +37,8 @@ protected:
         return p;
     }
     static int Level() { return PlayerData::Instance().GetBattlefieldLevel(); }
+    // The advert block (the advert button with its no-advert companion).
+    static bool AdShown(CastlePanel* p) { return p->buttons.adBtn->transform().parent()->gameObject().activeSelf(); }
 };
 
 TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
@@ -47,6 +49,7 @@ TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
     EXPECT_EQ(p->m_lvMax->text(), "LV:4");
     EXPECT_FLOAT_EQ(p->m_lvSlider->value(), 0.0f);
     EXPECT_EQ(p->m_hpNext->text(), "200");
+    EXPECT_FALSE(AdShown(p)) << "level 1 has no advert cost";
 
     // Too little gold: the button stays off and a stale press is refused without charge.
     pd.AddGold(60.0);
@@ -76,7 +79,7 @@ TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
     EXPECT_EQ(pd.GetDiamond(), 2);
 
     // Advert: a failed video gives nothing, a watched one the level at no cost.
-    ASSERT_TRUE(p->buttons.adBtn->gameObject().activeSelf());
+    ASSERT_TRUE(AdShown(p));
     ASSERT_TRUE(p->buttons.adBtn->onPlayed);
     p->buttons.adBtn->onPlayed(false);
     EXPECT_EQ(Level(), 3);
@@ -86,7 +89,7 @@ TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
 
     // The last level: the maximum text, no buttons, no next hit points, a full bar.
     EXPECT_EQ(p->buttons.lineUnlockInfo->text(), ScreenKit::Text(143));
-    EXPECT_FALSE(p->buttons.adBtn->gameObject().activeSelf());
+    EXPECT_FALSE(AdShown(p));
     EXPECT_FALSE(p->m_hpNextNode->activeSelf());
     EXPECT_FLOAT_EQ(p->m_lvSlider->value(), 1.0f);
     // A late advert result or a stale press past the last level saves nothing.
