@@ -57,6 +57,12 @@ engine::GameObject* AdHost(ADButton* b) {
     return &b->gameObject();
 }
 
+// The node that shows the gate text: the text's parent.
+engine::GameObject* GateOf(engine::Text* t) {
+    if (!t) return nullptr;
+    return t->transform().parent() ? &t->transform().parent()->gameObject() : &t->gameObject();
+}
+
 void Task(TaskType type) { MsgCenter::Instance().SendMsg(MsgType::TaskEvent, {type}); }
 
 // Charges a kind's cost; the caller has checked the balance.
@@ -81,9 +87,7 @@ void UpgradeButtonSet::Show(double upgradeGold, int upgradeDiamod, int upgradeAd
     type = Kind::None;
     gold = 0.0;
     diamond = ad = 0;
-    engine::GameObject* gate = nullptr;
-    if (engine::Text* t = lineUnlockInfo.Get())
-        gate = t->transform().parent() ? &t->transform().parent()->gameObject() : &t->gameObject();
+    engine::GameObject* gate = GateOf(lineUnlockInfo.Get());
     const bool open = unlockLine <= 0 || PlayerData::Instance().GetHighestUnlockLevel() >= unlockLine;
     if (curLv < maxLv && open) {
         SetActive(gate, false);
@@ -131,7 +135,7 @@ void UpgradeButtonSet::Hide() {
     SetActive(goldBtn.Get(), false);
     SetActive(diamondBtn.Get(), false);
     SetActive(AdHost(adBtn.Get()), false);
-    SetActive(lineUnlockInfo.Get(), false);
+    SetActive(GateOf(lineUnlockInfo.Get()), false);
 }
 
 bool UpgradeButtonSet::CanPay(Kind kind) const {

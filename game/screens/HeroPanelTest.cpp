@@ -37,7 +37,7 @@ protected:
     // n heroes alternating warrior / archer, all at base star 1 of two stars; hero 2 is limited.
     // Levels: 1 -> 2 costs 50 gold, 2 -> 3 costs 50 gold, 3 -> 4 costs 3 diamonds; the cap of
     // star 1 is 100, so the growth table (5 levels) ends first unless the test shortens it.
-    PlayerData& World(int n = 4, int levels = 5) {
+    PlayerData& World(int n = 4, int levels = 5, int firstLevelLine = 0) {
         for (int id = 1; id <= n; ++id)
             tables.Add("HeroConfig", {id, 1, {{"type", id % 2 == 1 ? 1 : 2}, {"limited", id == 2 ? 1 : 0}, {"baseStar", 1},
                                               {"name", std::string("Hero") + std::to_string(id)},
@@ -50,6 +50,7 @@ protected:
         tables.Add("StarConfig", {2, 1, {{"debris", kDebris}, {"debrisNum", 20}, {"skillIDs", std::vector<std::int32_t>{1, 1}}}});
         for (int lv = 1; lv <= levels; ++lv)
             tables.Add("GrowthConfig", {lv, 1, {{"upgradeGold", lv < 3 ? 50.0 : 0.0}, {"upgradeDiamod", lv == 3 ? 3 : 0},
+                                                {"unlockLine", lv == 1 ? firstLevelLine : 0},
                                                 {"factorHp", 1.0 + 0.1 * lv}, {"factorAttack", 1.0}}});
         tables.Add("SkillConfig", {1, 1, {{"cd", 2.0}}});
         for (int i = 1; i <= 6; ++i) tables.Add("BattleFiledPosCfg", {i, 1, {{"unlockLV", 1}, {"type", i % 2 == 1 ? 1 : 2}}});
@@ -278,6 +279,19 @@ TEST_F(HeroScreensTest, TheLastLevelShowsTheMaximumAndTheSingleValues) {
     EXPECT_TRUE(Shown(p->m_attMaxNode));
     EXPECT_FALSE(Shown(p->m_attNode));
     EXPECT_FALSE(Shown(p->buttons.goldBtn));
+}
+
+TEST_F(HeroScreensTest, ALineGateShowsItsTextInPlaceOfTheButtons) {
+    World(2, 5, 2);
+    Roster().UnlockHero(1);
+    PlayerData::Instance().AddGold(1000.0);
+    HeroInfoPanel* p = Details(1);
+    EXPECT_EQ(p->m_upgradeLevelType(), HeroInfoPanel::UpgradeLevelType::None);
+    EXPECT_FALSE(Shown(p->buttons.goldBtn));
+    EXPECT_TRUE(Shown(p->buttons.lineUnlockInfo));
+    EXPECT_EQ(p->buttons.lineUnlockInfo->text(), TextFormat::Format(ScreenKit::Text(135), 2));
+    EXPECT_FALSE(p->OnUp(HeroInfoPanel::UpgradeLevelType::Gold));
+    EXPECT_EQ(Roster().GetHero(1)->level, 1);
 }
 
 TEST_F(HeroScreensTest, StarUpSpendsItemsAndDiamondsOnlyWhenAllAreThere) {

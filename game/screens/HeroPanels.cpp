@@ -342,6 +342,7 @@ HeroChooseItem* BuildEntry(engine::Transform* parent) {
     engine::Button* choose = Btn("ChooseBtn", &alive->transform(), "", {75.0f, 0.0f}, {150.0f, 70.0f});
     item->btn = choose;
     item->btn_text = LabelIn(choose);
+    if (engine::Text* label = item->btn_text.Get()) label->SetFontSize(28);
     OnClick(choose, item, [](HeroChooseItem& i) { i.OnChoose(); });
 
     GameObject* dead = Node("DeadNode", t, {310.0f, 250.0f});
@@ -350,6 +351,7 @@ HeroChooseItem* BuildEntry(engine::Transform* parent) {
     engine::Button* revive = Btn("RevivalBtn", &dead->transform(), "", {75.0f, 0.0f}, {150.0f, 70.0f});
     item->revivalBtn = revive;
     item->diamondInfo = LabelIn(revive);
+    if (engine::Text* label = item->diamondInfo.Get()) label->SetFontSize(28);
     OnClick(revive, item, [](HeroChooseItem& i) { i.OnRevival(); });
 
     GameObject* notOwned = Node("NotOwnedNode", t, {310.0f, 250.0f});

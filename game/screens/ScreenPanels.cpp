@@ -295,9 +295,12 @@ Entry* BuildCastleEntry(const char* name, engine::Transform* parent, int index, 
     item->m_cdInfo = Label("CdInfo", o, "", {-380.0f, -90.0f}, {200.0f, 40.0f}, 24);
     GameObject* up = UiFactory::CreateObject("UpgradeNode", o);
     item->m_upgradeNode = up;
-    ScreenPanels::BuildUpgradeButtons(item->buttons, o, {80.0f, -45.0f}, adKey, item,
+    ScreenPanels::BuildUpgradeButtons(item->buttons, o, {140.0f, -45.0f}, adKey, item,
                                       [](engine::Component& c) { static_cast<CastlePanelEntry&>(c).OnGoldUpgradeBtn(); },
                                       [](engine::Component& c) { static_cast<CastlePanelEntry&>(c).OnDiamondUpgradeBtn(); });
+    // The entry is narrower than the panel: a smaller advert block keeps inside it.
+    if (ADButton* ad = item->buttons.adBtn.Get())
+        if (engine::Transform* block = ad->transform().parent()) block->SetLocalScale({0.75f, 0.75f, 1.0f});
     return item;
 }
 
@@ -354,7 +357,8 @@ void BuildCastle(GameObject& root) {
     Rt(list).SetAnchoredPosition({0.0f, 0.0f});
     const int n = GameDataHelp::Instance().GetBattlefieldSkillNum();
     for (int i = 0; i < n; ++i)
-        panel->skills.emplace_back(BuildCastleEntry<CastlePanelSkillItem>("Skill", &list->transform(), i, "video_CastleSkill"));
+        panel->skills.emplace_back(BuildCastleEntry<CastlePanelSkillItem>(("Skill" + std::to_string(i + 1)).c_str(), &list->transform(), i,
+                                                                     "video_CastleSkill"));
     engine::Ref<engine::Transform> towers(&list->transform());
     panel->towerTemplate = [towers](int i) -> CastlePanelTowerItem* {
         engine::Transform* parent = towers.Get();
