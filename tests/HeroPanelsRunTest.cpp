@@ -5,6 +5,7 @@
 // roster. Each step is its own run on the same save, ending on a screenshot of its panel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,10 +40,16 @@ struct Script {
     Script& Then(const std::string& action, double gap = 0.4) { return At(t + gap, action); }
 };
 
-GameResult Play(const GameRun& game, const char* name, const Script& s, double seconds) {
+// The runs follow each other on one simulated clock from a fixed start, so that neither the
+// machine's clock nor the wall time between runs can bring offline earnings or a new day.
+GameResult Play(const GameRun& game, int& clock, const char* name, const Script& s, double seconds) {
+    char start[32];
+    std::snprintf(start, sizeof start, "2026-06-01T%02d:%02d:%02d", 10 + clock / 3600, clock / 60 % 60, clock % 60);
+    clock += static_cast<int>(seconds) + 1;
     const auto script = game.Script(std::string(name) + ".txt", s.text);
     const auto shot = game.dataDir().parent_path() / (std::string(name) + ".png");
-    GameResult r = game.Run({"--seconds", std::to_string(seconds), "--script", script.string(), "--screenshot", shot.string()});
+    GameResult r = game.Run({"--seconds", std::to_string(seconds), "--start-time", start, "--script", script.string(),
+                             "--screenshot", shot.string()});
     EXPECT_TRUE(std::filesystem::exists(shot)) << name;
     if (std::filesystem::exists(shot)) {
         EXPECT_GT(std::filesystem::file_size(shot), 10000u) << name;
@@ -63,6 +70,7 @@ HeroData Hero(const GameRun& game, int id) {
 TEST(HeroPanelsRunTest, CastleToElevenAHeroFromFragmentsToItsCapAndAnEarlyRevival) {
     GameRun game("hero-panels");
     mktest::MarkIntroSeen(game);
+    int clock = 0;  // seconds after 10:00:00 of the first run's day
 
     // 1. The castle: a gold tap without gold changes nothing; levels 1-4 for gold, 5 by the
     //    advert, 6-7 for gold, 8 waits for line 2, 8-9 for gold, 10 by the advert.
@@ -78,7 +86,7 @@ TEST(HeroPanelsRunTest, CastleToElevenAHeroFromFragmentsToItsCapAndAnEarlyReviva
     for (int lv = 8; lv <= 9; ++lv) castle.Then("tap " + kCastle + "Upgrade/GoldBtn");
     castle.Then("tap " + kCastle + "Upgrade/adPlus/noAdBtn");
     castle.Then("cmd text " + kCastle + "Skills/Skill3/Lock/LockInfo");
-    GameResult r = Play(game, "castle", castle, castle.t + 1.0);
+    GameResult r = Play(game, clock, "castle", castle, castle.t + 1.0);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.Count("城堡升级: 等级 "), 10) << r.output;
     EXPECT_TRUE(r.Has("城堡升级: 等级 11")) << r.output;
@@ -94,7 +102,7 @@ TEST(HeroPanelsRunTest, CastleToElevenAHeroFromFragmentsToItsCapAndAnEarlyReviva
     slot.Then("tap " + kRoster + "CloseBtn").Then("tap " + kHome + "CastleBtn").Then("tap " + kCastle + "Hero0");
     slot.Then("tap " + kPicker + "1/AliveNode/ChooseBtn").Then("cmd main SetHeroID 3").Then("tap " + kCastle + "Hero0");
     slot.Then("tap " + kPicker + "3/AliveNode/ChooseBtn").Then("tap " + kCastle + "Hero0");
-    r = Play(game, "picker", slot, slot.t + 1.0);
+    r = Play(game, clock, "picker", slot, slot.t + 1.0);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(Hero(game, 1).isUnlock);
     const std::size_t on = r.output.find("英雄上阵: 1 位置 0");
@@ -117,7 +125,7 @@ TEST(HeroPanelsRunTest, CastleToElevenAHeroFromFragmentsToItsCapAndAnEarlyReviva
     details.Then("hold " + kDetails + "Upgrade/GoldBtn 1.2").Then("cmd text " + kDetails + "Upgrade/GoldBtn", 1.6);
     details.Then("cmd text " + kDetails + "StarTip");
     details.Then("cmd main GetItem 61010").Then("cmd main GetItem 91005").Then("tap " + kDetails + "StarUnlock/UpStarBtn");
-    r = Play(game, "details", details, details.t + 1.0);
+    r = Play(game, clock, "details", details, details.t + 1.0);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(r.Has("英雄升级: 1 等级 100")) << r.output;
     EXPECT_FALSE(r.Has("英雄升级: 1 等级 101")) << r.output;
@@ -132,7 +140,7 @@ TEST(HeroPanelsRunTest, CastleToElevenAHeroFromFragmentsToItsCapAndAnEarlyReviva
     Script revive;
     revive.At(8.8, "cmd main AddDiamond 50").Then("cmd hero Hurt 3 100000000").Then("tap " + kHome + "HeroBtn");
     revive.Then("tap " + kCards + "3/RevivalNode/RevivalBtn", 1.0);
-    r = Play(game, "roster", revive, revive.t + 1.0);
+    r = Play(game, clock, "roster", revive, revive.t + 1.0);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(r.Has("英雄阵亡: 3")) << r.output;
     EXPECT_TRUE(r.Has("英雄提前复活: 3 花费钻石 12")) << r.output;
