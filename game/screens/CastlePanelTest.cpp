@@ -17,7 +17,7 @@ namespace {
 class CastlePanelTest : public stest::PanelWorld {
 protected:
     // Four levels in two stages (A A A | B): level 1 costs gold, 2 diamonds, 3 an advert, 4 is the last.
-    CastlePanel* Open(int skillUnlockLv = 3) {
+    CastlePanel* Open(int skillUnlockLv = 3, bool secondScene = false) {
         const char* res[] = {"A", "A", "A", "B"};
         for (int lv = 1; lv <= 4; ++lv)
             tables.Add("BattlefieldCfg", {lv, 1, {{"lv", lv}, {"hp", 100 * lv}, {"res", std::string(res[lv - 1])},
@@ -32,6 +32,7 @@ protected:
         PlayerData& pd = Begin();
         pd.AddGold(-pd.GetGold2());  // a fresh save starts with some of both
         pd.AddDiamond(-pd.GetDiamond());
+        if (secondScene) pd.SetSecondSceneStart(true);
         auto* p = UIManager::Instance().Show<CastlePanel>(4, true, true, true);
         Frames(1);
         return p;
@@ -131,6 +132,51 @@ TEST_F(CastlePanelTest, UnlockedSkillLevelsForGoldAndStopsAtItsMaximum) {
     EXPECT_FALSE(s->OnUp(UpgradeButtonSet::Kind::Gold)) << "level 2 is the maximum";
     EXPECT_EQ(pd.GetBattlefieldSkillLevel(1), 2);
     EXPECT_DOUBLE_EQ(pd.GetGold2(), 70.0);
+}
+
+TEST_F(CastlePanelTest, TowersAppearWithTheSecondSceneOnTheirTabAndLevelOnlyWhenPaid) {
+    for (int lv = 1; lv <= 2; ++lv)
+        tables.Add("TurretSkillConfig", {lv, 1, {{"type", 1}, {"unlockLV", 1}, {"skillID", 1}, {"upgradeGold", 40.0}}});
+    CastlePanel* p = Open();
+    PlayerData& pd = PlayerData::Instance();
+    EXPECT_TRUE(p->towers.empty()) << "no towers before the second scene";
+    p->Hide();
+    pd.SetSecondSceneStart(true);
+    p = UIManager::Instance().Show<CastlePanel>(4, true, true, true);
+    Frames(1);
+    ASSERT_EQ(p->towers.size(), 1u);
+    EXPECT_EQ(p->m_page, 1) << "the tab chosen at the first show stays";
+    p->OnSwapTowerBtn();
+    EXPECT_EQ(p->m_page, 2);
+    CastlePanelTowerItem* t = p->towers[0].Get();
+    EXPECT_TRUE(t->gameObject().activeSelf());
+    EXPECT_FALSE(p->skills[0]->gameObject().activeSelf());
+    EXPECT_EQ(pd.GetBattlefieldTowerUnlock(1), 1);
+    EXPECT_FALSE(t->OnUp(UpgradeButtonSet::Kind::Gold)) << "no gold";
+    EXPECT_EQ(pd.GetBattlefieldTowerLevel(1), 1);
+    pd.AddGold(50.0);
+    Frames(1);
+    ASSERT_TRUE(t->buttons.goldBtn->IsInteractable());
+    t->buttons.goldBtn->Press();
+    EXPECT_EQ(pd.GetBattlefieldTowerLevel(1), 2);
+    EXPECT_DOUBLE_EQ(pd.GetGold2(), 10.0);
+    pd.AddGold(100.0);
+    EXPECT_FALSE(t->OnUp(UpgradeButtonSet::Kind::Gold)) << "level 2 is the maximum";
+    EXPECT_EQ(pd.GetBattlefieldTowerLevel(1), 2);
+    EXPECT_DOUBLE_EQ(pd.GetGold2(), 110.0);
+}
+
+TEST_F(CastlePanelTest, AFirstShowAfterTheSecondSceneOpensOnTheTowers) {
+    tables.Add("TurretSkillConfig", {1, 1, {{"type", 1}, {"unlockLV", 1}, {"skillID", 1}}});
+    CastlePanel* p = Open(3, true);
+    EXPECT_EQ(p->m_page, 2);
+    ASSERT_EQ(p->towers.size(), 1u);
+    EXPECT_TRUE(p->towers[0]->gameObject().activeSelf());
+    p->OnSwapSkillBtn();
+    p->Hide();
+    p = UIManager::Instance().Show<CastlePanel>(4, true, true, true);
+    EXPECT_EQ(p->m_page, 1) << "a tab chosen earlier stays";
+    EXPECT_EQ(p->towers.size(), 1u) << "built once";
 }
 
 TEST_F(CastlePanelTest, TheTowerTabIsATipBeforeTheSecondScene) {
