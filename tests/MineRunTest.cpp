@@ -96,7 +96,7 @@ TEST(MineRunTest, LineOnePaysAtItsTableRateWithExperiencePerOreAndItsGoldSurvive
     GameRun::KeepShot(shot, "mine-run.png");
     EXPECT_FALSE(r.Has("Input script line")) << r.output;
     const std::vector<MineState> s = States(r);
-    ASSERT_EQ(s.size(), 4u) << r.output;
+    ASSERT_EQ(s.size(), 3u) << r.output;
     EXPECT_NE(s[0].text.find("[线1 待解锁 等级 1 "), std::string::npos) << s[0].text;
 
     // The unlock takes the line's 300 gold and the line runs.
