@@ -168,8 +168,8 @@ void Hero::OnInjured(int atk, int flag) {
 void Hero::Dead() {
     Creature::Dead();
     if (StateMachine* sm = stateMachine()) sm->TryEnter("CreatureDeadState");
-    // A fallen hero is the moment the hero gift is offered.
-    LimitedGiftPanel::CheckOpen(static_cast<int>(heroType()));
+    // A fallen hero may bring the offer of a hero gift.
+    LimitedGiftPanel::CheckOpen(static_cast<int>(isFixedType));
 }
 
 std::string_view Hero::GetIdleState() const {
