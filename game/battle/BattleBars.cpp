@@ -21,10 +21,11 @@ namespace {
 
 using engine::Vector2;
 
-// Under the stage title and its progress bar, between the side button columns of the home screen.
-constexpr float kBuffRowTop = 300.0f;
-// Just above the mine, at the foot of the battle field.
-constexpr float kSkillRowTop = 900.0f;
+// Under the stage title, its progress bar and the boss button, between the side button columns
+// of the home screen.
+constexpr float kBuffRowTop = 400.0f;
+// Above the mine's output box and the hero slot row at the foot of the field.
+constexpr float kSkillRowTop = 630.0f;
 constexpr float kBuffIcon = 72.0f;
 constexpr float kSkillIcon = 96.0f;
 // The buff groups that land on the castle, in the bar's order.
