@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleBars.h"
 #include "battle/Battlefield.h"
 #include "battle/BattlefieldSkillManager.h"
 #include "battle/CastleHero.h"
@@ -215,6 +216,7 @@ void Build(engine::Scene scene) {
     else
         GameObject::Create("BattlefieldSkillManager", &root->transform())->AddComponent<BattlefieldSkillManager>();
     root->SetActive(true);
+    if constexpr (std::is_same_v<Scene, MainScene>) BattleBars::Build();
 }
 
 // ---- models
