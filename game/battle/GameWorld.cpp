@@ -12,6 +12,7 @@
 #include "framework/ui/UIManager.h"
 #include "player/NoobTaskManager.h"
 #include "player/PlayerData.h"
+#include "player/GuideManager.h"
 #include "player/StoryManager.h"
 #include "player/TaskManager.h"
 #include "player/TaskType.h"
@@ -108,6 +109,7 @@ void GameWorld::Begin() {
     }
     scenes.ActiveScene(current);
     StoryManager::Instance().CheckStory();
+    GuideManager::Instance().CheckGuide();
     ShowPanel("HomePanel", 3, false, true, false);
     ShowPanel("HUDPanel", 2, false, true, false);
     ShowPanel("PassPanel", 2, false, true, false);

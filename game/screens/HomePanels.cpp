@@ -24,6 +24,7 @@
 #include "mine/ProduceLine.h"
 #include "screens/DoublePanel.h"
 #include "screens/HomePanel.h"
+#include "player/ButtonUnlockManager.h"
 #include "screens/ScreenWidgets.h"
 #include "skills/Fly.h"
 
@@ -137,6 +138,25 @@ void BuildHome(GameObject& root) {
     for (const Side& s : right) {
         OnClick(Btn(s.name, g, MetaText(s.key), {450.0f, y}, {170.0f, 100.0f}, kAltButton, 30), p, s.op);
         y -= 112.0f;
+    }
+    // Feature buttons that come with progress; the unlock manager hides them until then.
+    struct Gate {
+        const char* name;
+        ButtonUnlockCondition::Settings settings;
+    };
+    const Gate gates[] = {
+        {"TurntableBtn", {ButtonUnlockCondition::PlayerLevel, 1, 2, 0, 0, true, {}, "TurntablePanel"}},
+        {"MiningGameBtn", {ButtonUnlockCondition::PlayerLevel, 2, 4, 0, 0, true, {}, "MiningGamePanel"}},
+        {"MiniMinerBtn", {ButtonUnlockCondition::PlayerLevel, 3, 6, 0, 0, true, {}, ""}},
+        {"RebornBtn", {ButtonUnlockCondition::BattlefieldLevel, 4, 0, 10, 0, true, {}, "RebornPanel"}},
+        {"DungeonBtn", {ButtonUnlockCondition::PassLevel, 5, 0, 0, 8, true, {}, ""}},
+    };
+    for (const Gate& gate : gates) {
+        engine::Transform* btn = g->Find(gate.name);
+        if (!btn) continue;
+        ButtonUnlockCondition::Settings settings = gate.settings;
+        settings.icon = btn->GetComponent<engine::Image>();
+        btn->gameObject().AddComponent<ButtonUnlockCondition>()->Load(std::move(settings));
     }
     const Side left[] = {{"SettingBtn", 2309, &HomePanel::OnSetting}, {"TaskBtn", 2321, &HomePanel::OpenTask},
                          {"CashOutBtn", 2322, &HomePanel::OpenCashOut}};

@@ -19,7 +19,16 @@
 #include "framework/log/Log.h"
 #include "screens/HomePanel.h"
 #include "screens/ScreenKit.h"
+#include "screens/GuidePanel.h"
+#include "screens/GuideTasks.h"
+#include "screens/Newpanel.h"
 #include "screens/StoryPanel.h"
+#include "data/LocalizationImage.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/bt/BehaviorTree.h"
+#include "framework/ui/UIManager.h"
+#include "player/GuideManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -109,13 +118,124 @@ void BuildStoryObject(GameObject& root) {
     monster->SetActive(false);
 }
 
+// The globals the trees share, defined once from the data.
+void DefineGlobals() {
+    auto doc = engine::Resources::LoadJson("guides/Globals");
+    if (!doc || !doc->is_object()) {
+        Log::Error("引导全局变量数据缺失：guides/Globals");
+        return;
+    }
+    for (auto it = doc->begin(); it != doc->end(); ++it)
+        if (!bt::GetGlobal(it.key())) bt::SetGlobal(it.key(), bt::VariableFromJson(it.value()));
+}
+
+constexpr GuideType kGuideOrder[] = {
+    GuideType::AttackMonster, GuideType::UnlockLine,  GuideType::LineUpgrade, GuideType::UnlockTurnTable,
+    GuideType::CastleUpgrade, GuideType::PlayerUpgrade, GuideType::Hero,      GuideType::Boss,
+    GuideType::Skill,         GuideType::Reborn,      GuideType::Dollar,      GuideType::MonsterDrop,
+    GuideType::Chest,         GuideType::UnlockChest, GuideType::Dungeon,     GuideType::CastleDead,
+};
+
+// One guide object: its visuals (hidden until its tree shows them) and its tree.
+void BuildGuide(GuidePanel& panel, engine::Transform* parent, GuideType type) {
+    const std::string name(GuideTypeName(type));
+    const std::string where = "guides/" + name + ".json";
+    auto doc = engine::Resources::LoadJson("guides/" + name);
+    if (!doc) {
+        Log::Error("引导数据缺失，跳过：" + where);
+        return;
+    }
+    GameObject* go = Node(name.c_str(), parent, {1080.0f, 1920.0f});
+    engine::Image* frame = Box("Frame", &go->transform(), {200.0f, 120.0f}, {}, Color(1.0f, 0.9f, 0.2f, 0.35f));
+    frame->SetRaycastTarget(false);
+    frame->gameObject().SetActive(false);
+    engine::Image* hand = Box("Hand", &go->transform(), {90.0f, 90.0f}, {}, Color(1.0f, 0.95f, 0.85f, 0.95f));
+    hand->SetSprite("UI/Guide/hand");
+    hand->SetRaycastTarget(false);
+    hand->gameObject().SetActive(false);
+    engine::Image* tip = Box("Tip", &go->transform(), {760.0f, 150.0f}, {0.0f, -560.0f}, Color(0.1f, 0.1f, 0.15f, 0.9f));
+    tip->SetRaycastTarget(false);
+    Label("Text", &tip->transform(), "", {0.0f, 0.0f}, {720.0f, 130.0f}, 40)->SetRaycastTarget(false);
+    tip->gameObject().SetActive(false);
+
+    std::vector<std::string> errors;
+    std::unique_ptr<bt::Task> root;
+    const auto rootData = doc->find("root");
+    if (!doc->is_object() || rootData == doc->end())
+        errors.push_back(where + ": no \"root\" node");
+    else
+        root = bt::TreeLoader::Build(*rootData, go->transform(), where, errors);
+    if (!root) {
+        for (const std::string& e : errors) Log::Error("引导行为树无法加载：" + e);
+        engine::Object::DestroyImmediate(go);
+        return;
+    }
+    go->SetActive(false);
+    auto* tree = go->AddComponent<bt::BehaviorTree>();
+    tree->treeName = name;
+    if (auto v = doc->find("variables"); v != doc->end() && v->is_object()) tree->initialVariables = *v;
+    tree->SetRoot(std::move(root));
+    engine::Ref<GuidePanel> self(&panel);
+    tree->onFinished = [self, type](bt::BehaviorTree& t, bt::TaskStatus status) {
+        if (GuidePanel* p = self.Get()) p->OnTreeFinished(type, t, status);
+    };
+    panel.guides.push_back({type, go});
+}
+
+void BuildGuidePanel(GameObject& root) {
+    Root(root);
+    DefineGlobals();
+    auto* panel = root.AddComponent<GuidePanel>();
+    panel->m_canvasGroup = root.AddComponent<engine::CanvasGroup>();
+    // The guides point; the taps go to the real buttons under them.
+    panel->isSupportEscape = false;
+    for (GuideType type : kGuideOrder) BuildGuide(*panel, &root.transform(), type);
+    // An abandoned guide leaves no pointer, frame or text behind.
+    for (const auto& kv : panel->guides)
+        if (engine::GameObject* g = kv.guide.Get())
+            for (const char* visual : {"Tip", "Frame", "Hand"})
+                if (engine::Transform* v = g->transform().Find(visual)) panel->hideGroups.emplace_back(&v->gameObject());
+}
+
+void BuildNewpanel(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<Newpanel>();
+    engine::Image* shade = Box("Shade", &root.transform(), {}, {}, Color(0.0f, 0.0f, 0.0f, 0.55f));
+    shade->rectTransform().Stretch();
+    shade->SetRaycastTarget(true);
+    engine::Image* box = Box("Box", &root.transform(), {760.0f, 620.0f}, {0.0f, 100.0f});
+    Label("Title", &box->transform(), Text(4010), {0.0f, 220.0f}, {700.0f, 100.0f}, 56);
+    panel->m_name = Label("Name", &box->transform(), "", {0.0f, -110.0f}, {700.0f, 70.0f}, 40);
+    engine::Button* ok = Btn("OkBtn", &box->transform(), Text(4011), {0.0f, -230.0f}, {360.0f, 110.0f});
+    OnClick(ok, panel, [](Newpanel& p) { p.OnClick(); });
+    panel->m_btn = ok;
+    // The icon flies out of the box: it sits on the root, over the box's middle.
+    engine::Image* icon = engine::UiFactory::CreateImage("Icon", &root.transform(), {}, Color::white);
+    icon->SetRaycastTarget(false);
+    icon->rectTransform().SetSizeDelta({170.0f, 100.0f});
+    panel->m_icon = icon;
+    auto* li = icon->gameObject().AddComponent<LocalizationImage>();
+    li->SetEnabled(false);
+    panel->m_localizationImage = li;
+    auto* anim = root.AddComponent<engine::Animation>();
+    anim->SetPlayAutomatically(false);
+    AddClip(*anim, Newpanel::kClipIn);
+    AddClip(*anim, Newpanel::kClipOut);
+    panel->m_animation = anim;
+    panel->isSupportEscape = false;
+}
+
 }  // namespace
 
 void Register(std::string_view uiPath) {
     const std::string prefix(uiPath);
     engine::Templates::Register(prefix + "StoryPanel", &BuildStory);
     engine::Templates::Register(StoryPanel::kStoryObject, &BuildStoryObject);
+    engine::Templates::Register(prefix + "GuidePanel", &BuildGuidePanel);
+    engine::Templates::Register(prefix + "Newpanel", &BuildNewpanel);
+    GameGuide::RegisterTypes();
     HomePanel::storyInstalled = true;
+    UIManager::guideRunning = &GuideManager::Running;
 }
 
 }  // namespace StoryPanels

@@ -146,6 +146,10 @@ TaskStatus Parallel::OnUpdate() {
             for (auto& c : children) c->Abort();
             return TaskStatus::Failure;
         }
+        if (done_[i] == TaskStatus::Success && succeedOnFirst) {
+            for (auto& c : children) c->Abort();
+            return TaskStatus::Success;
+        }
         if (done_[i] == TaskStatus::Running) all = false;
     }
     return all ? TaskStatus::Success : TaskStatus::Running;
@@ -224,6 +228,17 @@ struct Reader {
         errors.push_back(std::string(where) + ": " + (path.empty() ? "root" : path) + ": " + text);
     }
 
+    void Field(const engine::TypeInfo* resolved, void* object, const std::string& cls, const std::string& here,
+               const std::string& key, const nlohmann::json& value) {
+        void* owner = object;
+        const engine::FieldInfo* f = resolved ? resolved->FindFieldInChain(key, owner) : nullptr;
+        if (!f) {
+            Fail(here + "." + key, "'" + cls + "' has no such field");
+            return;
+        }
+        if (!f->set(owner, value)) Fail(here + "." + key, "value does not fit (got " + value.dump() + ")");
+    }
+
     std::unique_ptr<Task> Node(const nlohmann::json& data, const std::string& path) {
         if (!data.is_object()) {
             Fail(path, "a node must be an object with a \"type\"");
@@ -270,13 +285,16 @@ struct Reader {
                         parent->children.push_back(std::move(child));
                 continue;
             }
-            void* owner = object;
-            const engine::FieldInfo* f = resolved ? resolved->FindFieldInChain(key, owner) : nullptr;
-            if (!f) {
-                Fail(here + "." + key, "'" + cls + "' has no such field");
+            if (key == "fields") {
+                // The long form, for a field whose name is a key of the node itself ("type").
+                if (!it.value().is_object()) {
+                    Fail(here, "\"fields\" must be an object");
+                    continue;
+                }
+                for (auto f = it.value().begin(); f != it.value().end(); ++f) Field(resolved, object, cls, here, f.key(), f.value());
                 continue;
             }
-            if (!f->set(owner, it.value())) Fail(here + "." + key, "value does not fit (got " + it.value().dump() + ")");
+            Field(resolved, object, cls, here, key, it.value());
         }
         if (auto* parent = dynamic_cast<ParentTask*>(task.get()); parent && parent->children.empty() && errors.size() == before)
             Fail(here, "'" + cls + "' needs children");
@@ -305,7 +323,7 @@ void TreeLoader::RegisterTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<Sequence, Task>("bt.Sequence");
     TypeRegistry::Register<Selector, Task>("bt.Selector");
-    TypeRegistry::Register<Parallel, Task>("bt.Parallel");
+    TypeRegistry::Register<Parallel, Task>("bt.Parallel").Field("succeedOnFirst", &Parallel::succeedOnFirst);
     TypeRegistry::Register<Inverter, Task>("bt.Inverter");
     TypeRegistry::Register<UntilSuccess, Task>("bt.UntilSuccess");
     TypeRegistry::Register<Wait, Task>("bt.Wait").Field("seconds", &Wait::seconds);

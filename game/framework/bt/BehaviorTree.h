@@ -130,8 +130,12 @@ private:
     std::size_t current_ = 0;
 };
 
-// Ticks every child each frame: failure as soon as one fails, success once all have succeeded.
+// Ticks every child each frame: failure as soon as one fails, success once all have succeeded
+// (or, with succeedOnFirst, as soon as one has; the others are ended).
 class Parallel : public ParentTask {
+public:
+    bool succeedOnFirst = false;
+
 protected:
     void OnStart() override;
     TaskStatus OnUpdate() override;
@@ -241,7 +245,8 @@ private:
     std::any* slot_ = nullptr;
 };
 
-// Builds trees from data: {"type": "Sequence", "children": [{"type": "Wait", "seconds": 1}]}.
+// Builds trees from data: {"type": "Sequence", "children": [{"type": "Wait", "seconds": 1}]}. A
+// field named like a node key goes into "fields": {"type": "RecordGuide", "fields": {"type": 8}}.
 class TreeLoader {
 public:
     // Null when any node fails (unknown class, not a task, unknown field, bad value); every fault is

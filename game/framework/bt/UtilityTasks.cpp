@@ -29,12 +29,23 @@ TaskStatus FindChild::OnUpdate() {
     engine::GameObject* p = parent.Get().Get();
     engine::Transform* child = p ? p->transform().Find(path) : nullptr;
     if (!child) {
-        Log::Waring("行为树找不到节点：" + path);
         result.Set({});
         return TaskStatus::Failure;
     }
     result.Set(engine::Ref<engine::Transform>(child));
     return TaskStatus::Success;
+}
+
+TaskStatus FindObject::OnUpdate() {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    if (!go || !go->activeInHierarchy()) return TaskStatus::Failure;
+    result.Set(engine::Ref<engine::Transform>(&go->transform()));
+    return TaskStatus::Success;
+}
+
+TaskStatus IsActive::OnUpdate() {
+    engine::Transform* t = target.Get().Get();
+    return t && t->gameObject().activeInHierarchy() ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 TaskStatus LogText::OnUpdate() {
@@ -58,6 +69,8 @@ void RegisterUtilityTasks() {
         .Field("parent", &FindChild::parent)
         .Field("path", &FindChild::path)
         .Field("result", &FindChild::result);
+    TypeRegistry::Register<FindObject, Task>("bt.FindObject").Field("path", &FindObject::path).Field("result", &FindObject::result);
+    TypeRegistry::Register<IsActive, Task>("bt.IsActive").Field("target", &IsActive::target);
     TypeRegistry::Register<Succeed, Task>("bt.Succeed");
     TypeRegistry::Register<LogText, Task>("bt.LogText").Field("text", &LogText::text);
 }

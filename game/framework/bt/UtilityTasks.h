@@ -56,8 +56,8 @@ protected:
     TaskStatus OnUpdate() override;
 };
 
-// result = the transform at path under parent (slash-separated names); failure (logged) when
-// parent is empty or there is no such child.
+// result = the transform at path under parent (slash-separated names); failure when parent is
+// empty or there is no such child (quiet: trees poll for what is yet to come).
 class FindChild : public Action {
 public:
     SharedGameObject parent;
@@ -69,6 +69,27 @@ protected:
         parent.Bind(t);
         result.Bind(t);
     }
+    TaskStatus OnUpdate() override;
+};
+
+// result = the active scene object at path ("MainScene/Mine/..."); failure when there is none.
+class FindObject : public Action {
+public:
+    std::string path;
+    SharedTransform result;
+
+protected:
+    void BindShared(Tree& t) override { result.Bind(t); }
+    TaskStatus OnUpdate() override;
+};
+
+// Success while target is shown (active in the hierarchy).
+class IsActive : public Conditional {
+public:
+    SharedTransform target;
+
+protected:
+    void BindShared(Tree& t) override { target.Bind(t); }
     TaskStatus OnUpdate() override;
 };
 
