@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/log/Log.h"
-#include "framework/ui/EventListen.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UiPoint.h"
 #include "meta/Analytics.h"
@@ -183,21 +182,15 @@ void ListenButton::OnStart() {
         taskStatus = TaskStatus::Failure;
         return;
     }
-    engine::GameObject& go = node->gameObject();
-    auto* relay = go.GetComponent<EventListen>();
-    if (!relay) relay = go.AddComponent<EventListen>();
-    listened_ = &go;
-    engine::Ref<EventListen> self(relay);
-    relay->SetButtonClick([this, self] {
-        if (EventListen* r = self.Get()) r->RemoveButtonClick();
-        taskStatus = TaskStatus::Success;
-    });
+    listened_ = button;
+    // The button's own click list: its handler may hide the button before any relay sees the tap.
+    clickId_ = button->onClick.Add([this] { taskStatus = TaskStatus::Success; });
 }
 
 TaskStatus ListenButton::OnUpdate() {
     if (taskStatus == TaskStatus::Running) {
-        engine::GameObject* go = listened_.Get();
-        if (!go || !go->activeInHierarchy()) {
+        engine::Button* b = listened_.Get();
+        if (!b || !b->gameObject().activeInHierarchy()) {
             Log::Waring("引导等待的按钮已消失");
             taskStatus = TaskStatus::Failure;
         }
@@ -206,10 +199,10 @@ TaskStatus ListenButton::OnUpdate() {
 }
 
 void ListenButton::OnEnd() {
-    // An aborted wait leaves no callback pointing at this task.
-    if (engine::GameObject* go = listened_.Get())
-        if (auto* relay = go->GetComponent<EventListen>()) relay->RemoveButtonClick();
+    // The wait is over: no callback keeps pointing at this task.
+    if (engine::Button* b = listened_.Get()) b->onClick.Remove(clickId_);
     listened_ = nullptr;
+    clickId_ = 0;
 }
 
 TaskStatus MonstersControl::OnUpdate() {

@@ -8,6 +8,7 @@
 #include "engine/base/Vector2.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/bt/UtilityTasks.h"
@@ -122,7 +123,8 @@ protected:
 
 private:
     TaskStatus taskStatus = TaskStatus::Inactive;
-    engine::Ref<engine::GameObject> listened_;
+    engine::Ref<engine::Button> listened_;
+    int clickId_ = 0;
 };
 
 class MonstersControl : public bt::Action {

@@ -205,7 +205,7 @@ void BuildNewpanel(GameObject& root) {
     shade->SetRaycastTarget(true);
     engine::Image* box = Box("Box", &root.transform(), {760.0f, 620.0f}, {0.0f, 100.0f});
     Label("Title", &box->transform(), Text(4010), {0.0f, 220.0f}, {700.0f, 100.0f}, 56);
-    panel->m_name = Label("Name", &box->transform(), "", {0.0f, -110.0f}, {700.0f, 70.0f}, 40);
+    panel->m_name = Label("Name", &box->transform(), "", {0.0f, 60.0f}, {700.0f, 70.0f}, 44);
     engine::Button* ok = Btn("OkBtn", &box->transform(), Text(4011), {0.0f, -230.0f}, {360.0f, 110.0f});
     OnClick(ok, panel, [](Newpanel& p) { p.OnClick(); });
     panel->m_btn = ok;
