@@ -105,7 +105,7 @@ TEST(IntroRunTest, StorySwipeGuideUnlockAndNoviceTaskOnceThenNeverAgain) {
 
 TEST(IntroRunTest, ScreenshotsOfTheStoryAGuideAndTheUnlockPopUp) {
     Shot("intro-story.png", 250, 9);
-    Shot("intro-guide.png", 540, 18.2);
+    Shot("intro-guide.png", 495, 16.6);
     Shot("intro-unlock.png", 610, 20.4);
 }
 
