@@ -315,11 +315,12 @@ void RegisterTypes() {
     TypeRegistry::Register<StoryCondition, Task>("GameGuide.StoryCondition").Field("isComplate", &StoryCondition::isComplate);
     TypeRegistry::Register<ToTop, Task>("GameGuide.ToTop");
     TypeRegistry::Register<FindCamera, Task>("GameGuide.FindCamera").Field("camera", &FindCamera::camera).Field("path", &FindCamera::path);
-    TypeRegistry::Register<FindMonter, Task>("GameGuide.FindMonter").Field("monster", &FindMonter::monster).Field("index", &FindMonter::index);
+    TypeRegistry::Register<FindMonter, Task>("GameGuide.FindMonter").Field("monster", engine::AsMemberOf<FindMonter>(&MonsterFinder::monster))
+        .Field("index", engine::AsMemberOf<FindMonter>(&MonsterFinder::index));
     TypeRegistry::Register<FindPanel, Task>("GameGuide.FindPanel").Field("panel", &FindPanel::panel).Field("panelName", &FindPanel::panelName);
     TypeRegistry::Register<FindStoryMonter, Task>("GameGuide.FindStoryMonter")
-        .Field("monster", &FindStoryMonter::monster)
-        .Field("index", &FindStoryMonter::index);
+        .Field("monster", engine::AsMemberOf<FindStoryMonter>(&MonsterFinder::monster))
+        .Field("index", engine::AsMemberOf<FindStoryMonter>(&MonsterFinder::index));
     TypeRegistry::Register<GameObjectOrTranfrom, Task>("GameGuide.GameObjectOrTranfrom")
         .Field("gameObject", &GameObjectOrTranfrom::gameObject)
         .Field("transform", &GameObjectOrTranfrom::transform)

@@ -65,13 +65,18 @@ protected:
     TaskStatus OnUpdate() override;
 };
 
-class FindMonter : public bt::Action {
+// What the two monster finders share: where the monster goes, and which one.
+class MonsterFinder : public bt::Action {
 public:
     SharedMonster monster;
     std::int32_t index = 0;
 
 protected:
     void BindShared(bt::Tree& t) override { monster.Bind(t); }
+};
+
+class FindMonter : public MonsterFinder {
+protected:
     TaskStatus OnUpdate() override;
 };
 
@@ -85,13 +90,9 @@ protected:
     TaskStatus OnUpdate() override;
 };
 
-class FindStoryMonter : public bt::Action {
-public:
-    SharedMonster monster;
-    std::int32_t index = 0;
-
+// index is not read: there is one story monster.
+class FindStoryMonter : public MonsterFinder {
 protected:
-    void BindShared(bt::Tree& t) override { monster.Bind(t); }
     TaskStatus OnUpdate() override;
 };
 

@@ -61,7 +61,7 @@ void BuildStory(GameObject& root) {
     GameObject* curtain = Node("Curtain", &root.transform(), {1080.0f, 300.0f}, {0.0f, 700.0f});
     panel->curtain = &Rt(curtain);
     auto* skeleton = curtain->AddComponent<engine::SkeletonGraphic>();
-    skeleton->SetSkeletonDataPath("UI_Curtain");
+    skeleton->SetSkeletonDataPath("curtain");
     skeleton->SetRaycastTarget(false);
     panel->skeleton = skeleton;
     Box("Left", &curtain->transform(), {300.0f, 300.0f}, {-390.0f, 0.0f}, Color(0.55f, 0.1f, 0.12f, 1.0f))->SetRaycastTarget(false);
