@@ -90,6 +90,15 @@ void OnClick(engine::Button* b, P* owner, F f) {
         if (P* p = self.Get()) f(*p);
     });
 }
+// The same for a button of a copied cell: the copy's button still called the original's
+// component, so its handlers are replaced by one on the copy.
+template <class P, class F>
+void Rebind(const engine::Ref<engine::Button>& button, P* owner, F f) {
+    if (engine::Button* b = button.Get()) {
+        b->onClick.Clear();
+        OnClick(b, owner, f);
+    }
+}
 // The close button in a box's top-right corner (the panel hides).
 template <class P>
 engine::Button* CloseBtn(engine::Transform* box, P* panel, engine::Vector2 pos) {
