@@ -90,6 +90,14 @@ void OnClick(engine::Button* b, P* owner, F f) {
         if (P* p = self.Get()) f(*p);
     });
 }
+// The same for a copied object: its button still calls the original's owner, so the copy binds
+// its own (from the owner's OnCloned).
+template <class P, class F>
+void Rebind(engine::Button* b, P* owner, F f) {
+    if (!b) return;
+    b->onClick.Clear();
+    OnClick(b, owner, f);
+}
 // The close button in a box's top-right corner (the panel hides).
 template <class P>
 engine::Button* CloseBtn(engine::Transform* box, P* panel, engine::Vector2 pos) {
