@@ -109,8 +109,9 @@ TEST(HomeRunTest, UnlockHoldToTheAdvertLevelDragTheMineAndTheFreeBoostDoublesThe
     // the line's round takes half as long and the output per second doubles.
     EXPECT_EQ(s[5].topPanel, "DoublePanel");
     EXPECT_NEAR(s[6].output / s[5].output, 2.0, 0.01) << s[5].output << " -> " << s[6].output;
-    // The back key closes the top panel; the home screen and the battle HUD under it stay.
-    EXPECT_TRUE(s[7].topPanel == "HomePanel" || s[7].topPanel == "PassPanel") << s[7].topPanel;
+    // The back key closes the top panel; the home screen, the battle HUD and the touch overlay stay.
+    EXPECT_TRUE(s[7].topPanel == "HomePanel" || s[7].topPanel == "PassPanel" || s[7].topPanel == "TopPanel")
+        << s[7].topPanel;
     EXPECT_NEAR(s[7].output, s[6].output, 1e-9);
 }
 

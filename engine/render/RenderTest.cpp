@@ -192,7 +192,7 @@ TEST_F(RenderTest, RichTextRunsAndWrapping) {
     EXPECT_EQ(wrapped.lines.size(), 2u);
     TextBlock cjk = TextLayout::Layout("金币不足金币不足", 20, Color::white, false, 50);
     EXPECT_GE(cjk.lines.size(), 3u);  // CJK breaks between characters
-    EXPECT_TRUE(cjk.lines[0].runs[0].cjk);
+    EXPECT_EQ(cjk.lines[0].runs[0].face, FontFace::Cjk);
     EXPECT_EQ(TextLayout::Layout("a\nb\n", 20, Color::white, false, 0).lines.size(), 3u);
 }
 

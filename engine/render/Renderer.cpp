@@ -16,6 +16,8 @@ struct RendererState {
     int shotFrame = 0;
     bool shotPending = false;
     bool shotWritten = false;
+    std::string nextShotPath;
+    int nextShotsWritten = 0;
 };
 
 RendererState& R() {
@@ -36,6 +38,10 @@ void DrawNow() {
             s.shotPending = false;
             s.shotWritten = Screenshot::Capture(s.shotPath);
         }
+    }
+    if (!s.nextShotPath.empty()) {
+        if (Screenshot::Capture(s.nextShotPath)) ++s.nextShotsWritten;
+        s.nextShotPath.clear();
     }
 }
 
@@ -63,11 +69,14 @@ void Renderer::RequestScreenshot(std::string path, int frame) {
     s.shotWritten = false;
 }
 
+void Renderer::RequestNextFrameShot(std::string path) { R().nextShotPath = std::move(path); }
+int Renderer::nextFrameShotsWritten() { return R().nextShotsWritten; }
+
 bool Renderer::screenshotWritten() { return R().shotWritten; }
 bool Renderer::screenshotPending() { return R().shotPending; }
 
 bool Renderer::frameWanted() {
-    return dynamic_cast<HeadlessBackend*>(R().backend.get()) == nullptr || ShotDue();
+    return dynamic_cast<HeadlessBackend*>(R().backend.get()) == nullptr || ShotDue() || !R().nextShotPath.empty();
 }
 
 }  // namespace engine

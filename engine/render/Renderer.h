@@ -35,6 +35,10 @@ public:
     // Whether the requested screenshot was written (false while pending or after a failure).
     static bool screenshotWritten();
     static bool screenshotPending();
+    // Writes a PNG of the next frame drawn, beside any request above (input scripts take a series
+    // of pictures this way). Replaces an earlier one still pending.
+    static void RequestNextFrameShot(std::string path);
+    static int nextFrameShotsWritten();
     // Whether this frame's draw items will be looked at (a drawing back-end, or a screenshot due
     // now). Submitters may skip building them when not: a headless run then costs nothing to draw.
     static bool frameWanted();

@@ -310,8 +310,8 @@ void SdlPainter::DrawPlaceholder(const DrawItem& item, const float (*pts)[2]) {
     }
 }
 
-SdlPainter::Tex* SdlPainter::TextTexture(const std::string& text, int px, bool cjk) {
-    std::string key = std::to_string(px) + (cjk ? "c:" : "l:") + text;
+SdlPainter::Tex* SdlPainter::TextTexture(const std::string& text, int px, FontFace face, bool rtl) {
+    std::string key = std::to_string(px) + static_cast<char>('0' + static_cast<int>(face)) + (rtl ? "r:" : "l:") + text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
         it->second.lastUsed = frame_;
@@ -319,7 +319,7 @@ SdlPainter::Tex* SdlPainter::TextTexture(const std::string& text, int px, bool c
     }
     Tex t;
     t.lastUsed = frame_;
-    if (TTF_Font* font = Fonts::Get(px, cjk)) {
+    if (TTF_Font* font = Fonts::Get(px, face, rtl)) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (s) {
             t.texture = SDL_CreateTextureFromSurface(r_, s);
@@ -353,13 +353,15 @@ void SdlPainter::DrawText(const DrawItem& item, const float (*pts)[2], float pix
     cached->second.lastUsed = frame_;
     const TextBlock& block = cached->second.block;
     int a = static_cast<int>(item.alignment);
-    float hAlign = (a % 3) * 0.5f, vAlign = (a / 3) * 0.5f;
+    int column = a % 3;
+    if (block.rtl && column == 0) column = 2;  // start-aligned right-to-left text starts on the right
+    float hAlign = column * 0.5f, vAlign = (a / 3) * 0.5f;
     float y = y0 + (boxH - block.height) * vAlign;
     for (const TextLine& line : block.lines) {
         float x = x0 + (boxW - line.width) * hAlign;
         for (const TextRun& run : line.runs) {
             if (run.text.empty()) continue;
-            Tex* t = TextTexture(run.text, run.px, run.cjk);
+            Tex* t = TextTexture(run.text, run.px, run.face, run.rtl);
             if (!t || !t->texture) continue;
             SDL_Color c = ToSdl(run.color);
             SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);

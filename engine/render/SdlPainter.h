@@ -41,7 +41,7 @@ private:
         uint64_t lastUsed = 0;
     };
     Tex* SpriteTexture(const std::string& path, bool grey);
-    Tex* TextTexture(const std::string& text, int px, bool cjk);
+    Tex* TextTexture(const std::string& text, int px, FontFace face, bool rtl);
     void DrawSprite(const DrawItem& item, const float (*pts)[2]);
     void DrawPlaceholder(const DrawItem& item, const float (*pts)[2]);
     void DrawText(const DrawItem& item, const float (*pts)[2], float pixelScale);

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <charconv>
 
+#include <fribidi.h>
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
+
 #include "engine/base/Utf8.h"
 #include "engine/render/Fonts.h"
 
@@ -19,13 +23,17 @@ struct Style {
 struct Piece {
     std::string text;
     Style style;
-    bool cjk = false;
+    bool single = false;  // one CJK character or one Thai word: a wrap may fall on either side
     bool newline = false;
     bool space = false;  // only whitespace (dropped at a wrap)
     float width = 0.0f;
 };
 
-bool IsWide(uint32_t cp) { return cp >= 0x2E80; }
+bool IsWide(uint32_t cp) { return Fonts::FaceOf(cp) == FontFace::Cjk; }
+bool IsThai(uint32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
+bool IsRtlScript(uint32_t cp) {
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -34,7 +42,39 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Splits styled text into pieces: words with their trailing spaces, single wide characters, breaks.
+// Thai is written without spaces between words: libthai's dictionary finds where a line may break.
+struct ThaiBreaker {
+    ThBrk* brk = th_brk_new(nullptr);
+    ~ThaiBreaker() {
+        if (brk) th_brk_delete(brk);
+    }
+};
+
+void AddThaiWords(std::string_view text, const Style& st, std::vector<Piece>& out) {
+    std::vector<size_t> starts;  // byte offset of each code point
+    std::vector<thwchar_t> wide;
+    for (size_t i = 0; i < text.size();) {
+        const utf8::Decoded d = utf8::Decode(text, i);
+        starts.push_back(i);
+        wide.push_back(static_cast<thwchar_t>(d.codePoint));
+        i += d.length;
+    }
+    wide.push_back(0);
+    starts.push_back(text.size());
+    std::vector<int> breaks(wide.size());
+    thread_local ThaiBreaker breaker;
+    int n = breaker.brk ? th_brk_wc_find_breaks(breaker.brk, wide.data(), breaks.data(), breaks.size()) : 0;
+    size_t from = 0;
+    for (int k = 0; k <= n; ++k) {
+        size_t to = k < n ? static_cast<size_t>(breaks[static_cast<size_t>(k)]) : wide.size() - 1;
+        if (to <= from || to >= starts.size()) continue;
+        out.push_back({std::string(text.substr(starts[from], starts[to] - starts[from])), st, true, false, false, 0});
+        from = to;
+    }
+}
+
+// Splits styled text into pieces: words with their trailing spaces, single wide characters,
+// Thai words, breaks.
 void AddPieces(std::string_view text, const Style& st, std::vector<Piece>& out) {
     size_t i = 0;
     while (i < text.size()) {
@@ -51,14 +91,25 @@ void AddPieces(std::string_view text, const Style& st, std::vector<Piece>& out) 
             i += n;
             continue;
         }
-        // A word: up to a space (included), a break or a wide character.
+        if (IsThai(cp)) {
+            size_t j = i;
+            while (j < text.size()) {
+                const utf8::Decoded t = utf8::Decode(text, j);
+                if (!IsThai(t.codePoint)) break;
+                j += t.length;
+            }
+            AddThaiWords(text.substr(i, j - i), st, out);
+            i = j;
+            continue;
+        }
+        // A word: up to a space (included), a break, a wide or a Thai character.
         size_t j = i;
         bool sawSpace = false;
         while (j < text.size()) {
             const utf8::Decoded d = utf8::Decode(text, j);
             const size_t m = d.length;
             const uint32_t c = d.codePoint;
-            if (c == '\n' || IsWide(c)) break;
+            if (c == '\n' || IsWide(c) || IsThai(c)) break;
             if (c == ' ') sawSpace = true;
             else if (sawSpace) break;
             j += m;
@@ -135,6 +186,97 @@ std::vector<Piece> Parse(std::string_view text, int px, Color color, bool rich) 
     return pieces;
 }
 
+
+// One character of a laid-out line, in logical order.
+struct LineChar {
+    uint32_t cp;
+    size_t piece, byte, length;
+    FontFace face = FontFace::Latin;
+    FriBidiLevel level = 0;
+};
+
+void AppendChars(const std::vector<Piece>& pieces, size_t k, std::vector<LineChar>& out) {
+    const std::string& t = pieces[k].text;
+    for (size_t i = 0; i < t.size();) {
+        const utf8::Decoded d = utf8::Decode(t, i);
+        out.push_back({static_cast<uint32_t>(d.codePoint), k, i, d.length});
+        i += d.length;
+    }
+}
+
+// Spaces and punctuation take the script of the text beside them at the same bidi level (before
+// them, else after), so "word word" in one script stays one run.
+void AssignFaces(std::vector<LineChar>& chars) {
+    std::vector<bool> set(chars.size(), false);
+    for (size_t i = 0; i < chars.size(); ++i)
+        if (!Fonts::IsNeutral(chars[i].cp)) chars[i].face = Fonts::FaceOf(chars[i].cp), set[i] = true;
+    for (size_t i = 1; i < chars.size(); ++i)
+        if (!set[i] && set[i - 1] && chars[i - 1].level == chars[i].level) chars[i].face = chars[i - 1].face, set[i] = true;
+    for (size_t i = chars.size(); i-- > 1;)
+        if (!set[i - 1] && set[i] && chars[i - 1].level == chars[i].level) chars[i - 1].face = chars[i].face, set[i - 1] = true;
+    for (size_t i = 1; i < chars.size(); ++i)
+        if (!set[i]) chars[i].face = chars[i - 1].face;
+}
+
+template <class Same, class Emit>
+void ForEachSpan(const std::vector<LineChar>& chars, Same same, Emit emit) {
+    for (size_t from = 0, i = 1; from < chars.size(); ++i)
+        if (i == chars.size() || !same(chars[from], chars[i])) {
+            emit(from, i);
+            from = i;
+        }
+}
+
+std::string SpanText(const std::vector<Piece>& pieces, const std::vector<LineChar>& chars, size_t from, size_t to) {
+    std::string s;
+    for (size_t i = from; i < to; ++i) s.append(pieces[chars[i].piece].text, chars[i].byte, chars[i].length);
+    return s;
+}
+
+float PieceWidth(const std::vector<Piece>& pieces, size_t k, std::vector<LineChar>& scratch) {
+    scratch.clear();
+    AppendChars(pieces, k, scratch);
+    AssignFaces(scratch);
+    float w = 0.0f;
+    ForEachSpan(scratch, [](const LineChar& a, const LineChar& b) { return a.face == b.face; },
+                [&](size_t from, size_t to) {
+                    w += Fonts::MeasureWidth(SpanText(pieces, scratch, from, to), pieces[k].style.px, scratch[from].face,
+                                             scratch[from].face == FontFace::Arabic);
+                });
+    return w;
+}
+
+// The direction of the first strong character (left to right when there is none).
+bool StartsRightToLeft(const std::vector<Piece>& pieces) {
+    for (const Piece& p : pieces)
+        for (size_t i = 0; i < p.text.size();) {
+            const utf8::Decoded d = utf8::Decode(p.text, i);
+            i += d.length;
+            FriBidiCharType t = fribidi_get_bidi_type(static_cast<FriBidiChar>(d.codePoint));
+            if (t == FRIBIDI_TYPE_LTR) return false;
+            if (t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL) return true;
+        }
+    return false;
+}
+
+// Embedding levels of the line's characters by the bidi algorithm (all 0 for left-to-right text).
+void ResolveLevels(std::vector<LineChar>& chars, bool rtl) {
+    bool any = rtl;
+    for (const LineChar& c : chars) any = any || IsRtlScript(c.cp);
+    if (!any || chars.empty()) return;
+    const auto n = static_cast<FriBidiStrIndex>(chars.size());
+    std::vector<FriBidiChar> str(chars.size());
+    for (size_t i = 0; i < chars.size(); ++i) str[i] = chars[i].cp;
+    std::vector<FriBidiCharType> types(chars.size());
+    std::vector<FriBidiBracketType> brackets(chars.size());
+    std::vector<FriBidiLevel> levels(chars.size());
+    fribidi_get_bidi_types(str.data(), n, types.data());
+    fribidi_get_bracket_types(str.data(), n, types.data(), brackets.data());
+    FriBidiParType dir = rtl ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &dir, levels.data()) == 0) return;
+    for (size_t i = 0; i < chars.size(); ++i) chars[i].level = levels[i];
+}
+
 }  // namespace
 
 bool TextLayout::ParseColor(std::string_view s, Color& out) {
@@ -176,59 +318,96 @@ std::string TextLayout::StripTags(std::string_view text) {
 
 TextBlock TextLayout::Layout(std::string_view text, int px, Color color, bool rich, float wrapWidth, float lineSpacing) {
     std::vector<Piece> pieces = Parse(text, px, color, rich);
-    for (Piece& p : pieces)
-        if (!p.newline) p.width = Fonts::MeasureWidth(p.text, p.style.px, p.cjk || Fonts::NeedsCjk(p.text));
+    std::vector<LineChar> chars;
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (!pieces[k].newline) pieces[k].width = PieceWidth(pieces, k, chars);
 
     TextBlock block;
-    TextLine line;
-    float lineMaxPx = static_cast<float>(px);
-    auto endLine = [&] {
-        // Trailing spaces take no room.
-        while (!line.runs.empty()) {
-            TextRun& r = line.runs.back();
-            size_t keep = r.text.find_last_not_of(' ');
-            if (keep == r.text.size() - 1) break;
-            std::string trimmed = keep == std::string::npos ? std::string() : r.text.substr(0, keep + 1);
-            r.width = Fonts::MeasureWidth(trimmed, r.px, r.cjk);
-            r.text = std::move(trimmed);
-            if (r.text.empty()) line.runs.pop_back();
-            else break;
+    block.rtl = StartsRightToLeft(pieces);
+    auto endLine = [&](size_t first, size_t last) {
+        TextLine line;
+        std::vector<int> levels;
+        float lineMaxPx = static_cast<float>(px);
+        chars.clear();
+        for (size_t k = first; k < last; ++k) {
+            if (pieces[k].newline) continue;
+            lineMaxPx = std::max(lineMaxPx, static_cast<float>(pieces[k].style.px));
+            AppendChars(pieces, k, chars);
         }
-        line.width = line.runs.empty() ? 0.0f : line.runs.back().x + line.runs.back().width;
-        line.height = Fonts::LineHeight(static_cast<int>(lineMaxPx)) * lineSpacing;
+        while (!chars.empty() && chars.back().cp == ' ') chars.pop_back();  // trailing spaces take no room
+        ResolveLevels(chars, block.rtl);
+        AssignFaces(chars);
+        ForEachSpan(
+            chars,
+            [&](const LineChar& a, const LineChar& b) {
+                const Style& sa = pieces[a.piece].style;
+                const Style& sb = pieces[b.piece].style;
+                return a.face == b.face && a.level == b.level && sa.color == sb.color && sa.px == sb.px;
+            },
+            [&](size_t from, size_t to) {
+                const LineChar& c = chars[from];
+                const Style& st = pieces[c.piece].style;
+                const bool rtl = (c.level & 1) != 0;
+                std::string s = SpanText(pieces, chars, from, to);
+                float w = Fonts::MeasureWidth(s, st.px, c.face, rtl);
+                line.runs.push_back({std::move(s), st.color, st.px, c.face, rtl, 0.0f, w});
+                levels.push_back(c.level);
+            });
+        // Visual order: from the highest level down to the lowest odd one, reverse every stretch of
+        // runs at that level or above.
+        int maxLevel = 0, minOdd = 1000;
+        for (int l : levels) {
+            maxLevel = std::max(maxLevel, l);
+            if (l & 1) minOdd = std::min(minOdd, l);
+        }
+        for (int l = maxLevel; l >= minOdd; --l)
+            for (size_t i = 0; i < levels.size();) {
+                if (levels[i] < l) {
+                    ++i;
+                    continue;
+                }
+                size_t j = i;
+                while (j < levels.size() && levels[j] >= l) ++j;
+                std::reverse(line.runs.begin() + static_cast<std::ptrdiff_t>(i), line.runs.begin() + static_cast<std::ptrdiff_t>(j));
+                std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(i), levels.begin() + static_cast<std::ptrdiff_t>(j));
+                i = j;
+            }
+        float x = 0.0f;
+        for (TextRun& r : line.runs) {
+            r.x = x;
+            x += r.width;
+        }
+        line.width = x;
+        float lineHeight = Fonts::LineHeight(static_cast<int>(lineMaxPx));
+        for (const TextRun& r : line.runs)
+            if (r.face != FontFace::Latin) lineHeight = std::max(lineHeight, Fonts::LineHeight(static_cast<int>(lineMaxPx), r.face));
+        line.height = lineHeight * lineSpacing;
         block.width = std::max(block.width, line.width);
         block.height += line.height;
         block.lines.push_back(std::move(line));
-        line = TextLine{};
-        lineMaxPx = static_cast<float>(px);
     };
     float x = 0.0f;
-    for (Piece& p : pieces) {
+    size_t first = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        Piece& p = pieces[k];
         if (p.newline) {
-            endLine();
+            endLine(first, k);
+            first = k + 1;
             x = 0.0f;
             continue;
         }
         if (wrapWidth > 0.0f && x > 0.0f && x + p.width > wrapWidth + 0.01f) {
-            if (p.space) continue;  // a wrap swallows the space
-            endLine();
-            x = 0.0f;
-        }
-        bool cjk = p.cjk || Fonts::NeedsCjk(p.text);
-        lineMaxPx = std::max(lineMaxPx, static_cast<float>(p.style.px));
-        if (!line.runs.empty()) {
-            TextRun& last = line.runs.back();
-            if (last.color == p.style.color && last.px == p.style.px && last.cjk == cjk) {
-                last.text += p.text;
-                last.width += p.width;
-                x += p.width;
+            if (p.space) {
+                p.text.clear();  // a wrap swallows the space
                 continue;
             }
+            endLine(first, k);
+            first = k;
+            x = 0.0f;
         }
-        line.runs.push_back({p.text, p.style.color, p.style.px, cjk, x, p.width});
         x += p.width;
     }
-    endLine();
+    endLine(first, pieces.size());
     return block;
 }
 

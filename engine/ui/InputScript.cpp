@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -227,6 +228,10 @@ std::optional<std::vector<InputScript::Action>> InputScript::Parse(std::string_v
         } else if (verb == "key") {
             a.verb = Verb::Key;
             if (w.size() != 4 || !ParseKey(w[3], a.key)) return fail("key needs a key name");
+        } else if (verb == "shot") {
+            a.verb = Verb::Shot;
+            a.target = std::string(Rest(line, 3));
+            if (a.target.empty()) return fail("shot needs a file name");
         } else if (verb == "text" || verb == "cmd") {
             a.verb = verb == "text" ? Verb::Text : Verb::Cmd;
             a.target = std::string(Rest(line, 3));
@@ -310,6 +315,11 @@ void InputScript::Tick(double now) {
                 Debug::LogWarning("Input script line " + std::to_string(a.line) + ": no command handler for '" +
                                   a.target + "'");
             }
+            ++s.run;
+            continue;
+        }
+        if (a.verb == Verb::Shot) {
+            Renderer::RequestNextFrameShot(a.target);
             ++s.run;
             continue;
         }

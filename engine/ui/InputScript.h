@@ -8,6 +8,7 @@
 //   at 6 key Return                                  a key (Escape Return Backspace Tab Space ...)
 //   at 6 text hello world                            typed text
 //   at 7 cmd gold 1000                               a line for the registered command handler
+//   at 8 shot /tmp/tour/home.png                     a PNG of the next frame drawn
 // Times are seconds of unscaled time since the start; points are in the 1080x1920 reference
 // space with the origin at the top-left (as on a screenshot), scaled to the screen. A line starting
 // with '#' is a comment. Pointer actions run one after another, each starting when due and after the previous
@@ -27,7 +28,7 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Verb { Tap, Hold, Drag, Back, Key, Text, Cmd };
+    enum class Verb { Tap, Hold, Drag, Back, Key, Text, Cmd, Shot };
     struct Action {
         double at = 0;
         Verb verb = Verb::Tap;

@@ -39,6 +39,7 @@ TEST_F(InputScriptTest, ScriptsRefuseBadLinesWithTheirNumber) {
         {"at 2 hold A", "line 1: hold needs an object path or x y and seconds"},
         {"at 2 hold A x", "line 1: bad hold seconds"},
         {"at -1 back", "line 1: bad time '-1'"},
+        {"at 1 shot", "line 1: shot needs a file name"},
     };
     for (const Case& c : cases) {
         std::string error;

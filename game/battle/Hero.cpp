@@ -16,6 +16,7 @@
 #include "framework/bus/MsgCenter.h"
 #include "framework/log/Log.h"
 #include "framework/scene/GameScene.h"
+#include "modes/LimitedGiftPanel.h"
 #include "player/HeroDataManager.h"
 #include "skills/BaseBuff.h"
 #include "skills/BuffControl.h"
@@ -167,6 +168,8 @@ void Hero::OnInjured(int atk, int flag) {
 void Hero::Dead() {
     Creature::Dead();
     if (StateMachine* sm = stateMachine()) sm->TryEnter("CreatureDeadState");
+    // A fallen hero may bring the offer of a hero gift.
+    LimitedGiftPanel::CheckOpen(static_cast<int>(isFixedType));
 }
 
 std::string_view Hero::GetIdleState() const {

@@ -19,6 +19,7 @@
 #include "framework/ui/UIManager.h"
 #include "meta/AdPlusShopGift.h"
 #include "meta/RebornPanel.h"
+#include "meta/ShopPanelItem.h"
 #include "player/ItemHelp.h"
 #include "player/PlayerData.h"
 #include "player/TaskType.h"
@@ -45,6 +46,27 @@ int ToInt(const std::string& s) {
     int v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     return r.ec == std::errc() ? v : 0;
+}
+
+// One cell copied from the template for every store row of the type, granting its row when bought.
+template <class Cell>
+void StoreCells(const engine::Ref<engine::GameObject>& cellTemplate, int type, std::vector<engine::Ref<Cell>>& cells,
+                engine::Ref<ShopPanel> shop) {
+    engine::GameObject* tpl = cellTemplate.Get();
+    if (!tpl) return;
+    auto& cfgs = ConfigMgr::Instance();
+    const int n = cfgs.GetConfigSize<StoreConfig>();
+    for (int id = 1; id <= n; ++id) {
+        const StoreConfig* row = cfgs.GetConfig<StoreConfig>(id);
+        if (!row || row->type() != type) continue;
+        engine::GameObject* go = engine::Object::Instantiate(*tpl, tpl->transform().parent());
+        auto* cell = go->GetComponent<Cell>();
+        if (!cell) continue;
+        cell->Init(row, [shop](int buyId) {
+            if (ShopPanel* p = shop.Get()) p->OnGiveAward(buyId);
+        });
+        cells.emplace_back(cell);
+    }
 }
 
 void Listen(MsgType type, const EventListenerDelegate& d) { MsgCenter::Instance().RegisterObserver(type, d, 0); }
@@ -104,6 +126,7 @@ void ShopPanelBuffItem::OnCloned(const engine::CloneMap& map) {
     tipsText = map.Map(tipsText);
     buyCount = map.Map(buyCount);
     buyBtn = map.Map(buyBtn);
+    ScreenKit::Rebind(buyBtn, this, [](ShopPanelBuffItem& i) { i.OnBuy(); });
 }
 
 // ---- diamond box cell
@@ -131,13 +154,7 @@ void ShopPanelBoxItem::RefreshBuyBtn() {
 
 void ShopPanelBoxItem::OnBuy() {
     if (!config) return;
-    const auto price = static_cast<std::int32_t>(std::lround(config->money()));
-    PlayerData& pd = PlayerData::Instance();
-    // A payment refused or cut short by the balance buys nothing.
-    if (price < 0 || pd.GetDiamond() < price || !pd.ChangeDiamond(-price).Applied()) {
-        Toast::Show(ScreenKit::Text(152));
-        return;
-    }
+    if (!ShopPrice::Pay(static_cast<std::int32_t>(std::lround(config->money())))) return;
     if (onBuyCallback) onBuyCallback(config->id());
     MsgCenter::Instance().SendMsg(MsgType::DiamondChange);
 }
@@ -159,6 +176,10 @@ void ShopPanelBoxItem::OnCloned(const engine::CloneMap& map) {
     buyCount = map.Map(buyCount);
     reward2xTrans = map.Map(reward2xTrans);
     buyBtn = map.Map(buyBtn);
+    ScreenKit::Rebind(buyBtn, this, [](ShopPanelBoxItem& i) { i.OnBuy(); });
+    if (engine::Transform* t = transform().Find("Info"))
+        ScreenKit::Rebind(engine::Ref<engine::Button>(t->gameObject().GetComponent<engine::Button>()), this,
+                          [](ShopPanelBoxItem& i) { i.OnShowTips(); });
 }
 
 // ---- gift and subscription rows
@@ -389,21 +410,10 @@ void ShopPanel::InitItems() {
                 mCells_BUFF.emplace_back(cell);
             }
         }
-        if (engine::GameObject* tpl = cellTemplate_BOX.Get()) {
-            const int n = cfgs.GetConfigSize<StoreConfig>();
-            for (int id = 1; id <= n; ++id) {
-                const StoreConfig* row = cfgs.GetConfig<StoreConfig>(id);
-                if (!row || row->type() != 2) continue;
-                engine::GameObject* go = engine::Object::Instantiate(*tpl, tpl->transform().parent());
-                auto* cell = go->GetComponent<ShopPanelBoxItem>();
-                if (!cell) continue;
-                cell->Init(row, [self](int buyId) {
-                    if (ShopPanel* p = self.Get()) p->OnGiveAward(buyId);
-                });
-                mCells_BOX.emplace_back(cell);
-            }
-        }
+        StoreCells(cellTemplate_BOX, 2, mCells_BOX, self);
     }
+    // The diamond page: the advert offers.
+    if (currentSelect == ShopType::Diamond) StoreCells(cellTemplate_ITEM, 1, mCells_ITEM, self);
     if (first) {
         for (auto& r : giftBagItems)
             if (ShopPanelGiftBagItem* g = r.Get()) {
@@ -444,6 +454,12 @@ void ShopPanel::Refresh() {
         if (ShopPanelBuffItem* c = r.Get()) c->Refresh();
     for (auto& r : mCells_BOX)
         if (ShopPanelBoxItem* c = r.Get()) c->RefreshBuyBtn();
+    for (auto& r : mCells_ITEM)
+        if (ShopPanelItem* c = r.Get()) {
+            c->RefreshBuyBtn();
+            // The saved advert counts (renewed by the daily reset) are the truth.
+            if (ShopButton* b = c->adBuyBtn.Get(); b && b->gameObject().activeSelf()) b->OnInit();
+        }
     for (auto& r : giftBagItems)
         if (ShopPanelGiftBagItem* g = r.Get()) g->Refresh();
     for (auto& r : subsItems)

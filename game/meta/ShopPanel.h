@@ -27,6 +27,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class AdPlusShopGift;
+class ShopPanelItem;
 
 class ShopPanelBuffItem : public engine::Behaviour {
 public:
@@ -122,12 +123,15 @@ public:
     std::vector<engine::Ref<engine::Transform>> scrollViews;
     std::vector<engine::Ref<engine::Transform>> headerBtns;
     engine::Ref<engine::GameObject> cellTemplate_BUFF, cellTemplate_BOX;
+    // The diamond page: one row per advert offer (store rows of type 1).
+    engine::Ref<engine::GameObject> cellTemplate_ITEM;
     std::vector<engine::Ref<ShopPanelGiftBagItem>> giftBagItems, subsItems;
     Chest silveryBox, goldBox;
     engine::Ref<engine::GameObject> openBoxNode, openSilveryBox, openGoldBox;
     float showDuration = 2.0f;
     std::vector<engine::Ref<ShopPanelBoxItem>> mCells_BOX;
     std::vector<engine::Ref<ShopPanelBuffItem>> mCells_BUFF;
+    std::vector<engine::Ref<ShopPanelItem>> mCells_ITEM;
     ShopType currentSelect = ShopType::None;
     int initFlag = 0;
     bool isRefreshDiamond = false;

@@ -4,7 +4,9 @@
 
 #include "engine/ui/Button.h"
 #include "framework/ui/UIManager.h"
+#include "engine/ui/Text.h"
 #include "meta/ShopPanel.h"
+#include "meta/ShopPanelItem.h"
 #include "modes/ModesTestWorld.h"
 
 namespace {
@@ -22,6 +24,7 @@ protected:
         row(1, 2, {10}, {1}, {4}, 80.0, "box_1", 1);   // a diamond box, doubled the first time
         row(2, 12, {10, 11}, {1, 1}, {3}, 0.0, "304");  // the silver chest: 3 draws an opening
         row(3, 12, {10, 11}, {1, 1}, {1}, 0.0, "305");  // the gold chest
+        row(4, 1, {11}, {1}, {5}, 3.0, "");             // the diamond page: 5 of item 11 for 3 adverts
         tables.Add("RebornConfig", {1, 1, {{"type_id", 1}, {"diamond", V{50, 70}}, {"attribute", V{1000, 2000}}}});
     }
     ShopPanel* Shop(int tab) { return Open<ShopPanel>(4, std::any(tab)); }
@@ -42,7 +45,8 @@ TEST_F(ShopPanelTest, ABoxIsGrantedOnlyWhenItsPriceWasPaid) {
     EXPECT_EQ(pd.GetDiamond(), 50);
     EXPECT_EQ(Num(10), 0);
     pd.ChangeDiamond(150);
-    box.OnBuy();
+    MsgCenter::Instance().SendMsg(MsgType::DiamondChange);
+    box.buyBtn->Press();  // the cell's own button (a copy of the template's)
     EXPECT_EQ(pd.GetDiamond(), 120);
     EXPECT_EQ(Num(10), 8) << "the first purchase is doubled";
     box.OnBuy();
@@ -108,6 +112,38 @@ TEST_F(ShopPanelTest, ARebornLevelIsBoughtOnlyWhenPaidAndNotPastItsMaximum) {
     EXPECT_EQ(pd.GetDiamond(), 80);
     EXPECT_EQ(pd.GetRebornBuffList({}), (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(shop->mCells_BUFF[0]->buyBtn->gameObject().activeSelf());
+}
+
+TEST_F(ShopPanelTest, TheDiamondPageSellsAnOfferForItsAdvertsAFewTimesADay) {
+    PlayerData& pd = Begin();
+    ShopPanel* shop = Shop(4);
+    ASSERT_EQ(shop->mCells_ITEM.size(), 1u);
+    ShopPanelItem& row = *shop->mCells_ITEM[0];
+    ShopButton& counter = *row.adBuyBtn;
+    EXPECT_TRUE(counter.gameObject().activeSelf());
+    EXPECT_FALSE(row.buyBtn->gameObject().activeSelf());
+    EXPECT_EQ(counter.timesInfo->text(), "0/3");
+    counter.OnAdResult(true);
+    counter.OnAdResult(false);  // an advert not watched counts nothing
+    EXPECT_EQ(counter.timesInfo->text(), "1/3");
+    counter.OnAdResult(true);
+    EXPECT_EQ(Num(11), 0);
+    counter.OnAdResult(true);
+    EXPECT_EQ(Num(11), 5) << "the third advert buys the row";
+    EXPECT_EQ(counter.timesInfo->text(), "0/3");
+    for (int i = 0; i < 4; ++i) counter.OnAdResult(true);
+    EXPECT_EQ(pd.GetShopAdInfo(4), 2001);
+    EXPECT_EQ(Num(11), 10);
+    for (int i = 0; i < 2; ++i) counter.OnAdResult(true);
+    EXPECT_TRUE(counter.no->activeSelf()) << "sold out after three purchases";
+    EXPECT_FALSE(counter.adBtn->enabled());
+    counter.OnAdResult(true);
+    EXPECT_EQ(Num(11), 15);
+    // The daily reset renews the count; the shop reads it on its next refresh.
+    pd.SetShopAdInfo(4, 0);
+    shop->Refresh();
+    EXPECT_FALSE(counter.no->activeSelf());
+    EXPECT_EQ(counter.timesInfo->text(), "0/3");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "meta/OfflinePanel.h"
 #include "meta/RebornPanel.h"
 #include "meta/ShopPanel.h"
+#include "meta/ShopPanelItem.h"
 #include "screens/ScreenKit.h"
 
 using engine::Color;
@@ -234,8 +235,32 @@ void BuildShop(GameObject& root) {
         cell->gameObject().SetActive(false);
         panel->cellTemplate_BOX = &cell->gameObject();
     }
-    // Diamonds: bought with money, which this build does not take.
-    Label("Soon", views[4], "Coming soon / 敬请期待", {0.0f, 300.0f}, {800.0f, 80.0f}, 44);
+    // Diamonds, keys and cream for watched adverts, a few purchases a day.
+    {
+        engine::Transform* rows = List("Rows", views[4], {1000.0f, 1400.0f}, {0.0f, 0.0f}, 16.0f);
+        engine::Image* cell = Box("ItemCell", rows, {940.0f, 190.0f}, {}, kCell);
+        auto* c = cell->gameObject().AddComponent<ShopPanelItem>();
+        engine::Transform* ct = &cell->transform();
+        c->iconImage = Box("Icon", ct, {130.0f, 130.0f}, {-380.0f, 0.0f}, Color::white);
+        c->nameText = Label("Name", ct, "", {-120.0f, 40.0f}, {380.0f, 60.0f}, 34);
+        c->tipsText = Label("Tips", ct, "", {-120.0f, -35.0f}, {380.0f, 60.0f}, 26);
+        engine::Button* buy = Btn("BuyBtn", ct, "", {300.0f, 0.0f}, {300.0f, 120.0f});
+        c->buyCount = BtnLabel("Price", &buy->transform(), "", {}, {290.0f, 110.0f}, 32);
+        c->buyBtn = buy;
+        OnClick(buy, c, [](ShopPanelItem& i) { i.OnBuy(); });
+        engine::Button* ad = Btn("AdBtn", ct, "", {300.0f, 0.0f}, {300.0f, 120.0f});
+        auto* counter = ad->gameObject().AddComponent<ShopButton>();
+        counter->adBtn = ad;
+        c->adBuyText = BtnLabel("Watch", &ad->transform(), "", {0.0f, 22.0f}, {290.0f, 50.0f}, 28);
+        counter->timesInfo = BtnLabel("Times", &ad->transform(), "", {0.0f, -28.0f}, {290.0f, 50.0f}, 30);
+        OnClick(ad, counter, [](ShopButton& b) { b.OnAdBtn(); });
+        engine::Text* soldOut = Label("SoldOut", ct, "Sold out / 已售罄", {300.0f, 0.0f}, {300.0f, 120.0f}, 32);
+        soldOut->gameObject().SetActive(false);
+        counter->no = &soldOut->gameObject();
+        c->adBuyBtn = counter;
+        cell->gameObject().SetActive(false);
+        panel->cellTemplate_ITEM = &cell->gameObject();
+    }
     CloseBtn(t, panel, {470.0f, 840.0f});
 }
 

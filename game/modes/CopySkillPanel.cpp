@@ -58,7 +58,7 @@ void CopySkillItem::OnCloned(const engine::CloneMap& map) {
     m_dead = map.Map(m_dead);
     m_mask = map.Map(m_mask);
     m_effect = map.Map(m_effect);
-    ScreenKit::Rebind(m_btn.Get(), this, [](CopySkillItem& s) { s.OnClick(); });
+    ScreenKit::Rebind(m_btn, this, [](CopySkillItem& s) { s.OnClick(); });
 }
 
 CopyHero* CopySkillItem::hero() const { return m_hero.Get(); }

@@ -107,7 +107,7 @@ void DungeonHeroPanelItem::OnCloned(const engine::CloneMap& map) {
     heroTypeIcon = map.Map(heroTypeIcon);
     selected = map.Map(selected);
     button = map.Map(button);
-    ScreenKit::Rebind(button.Get(), this, [](DungeonHeroPanelItem& c) { c.OnTap(); });
+    ScreenKit::Rebind(button, this, [](DungeonHeroPanelItem& c) { c.OnTap(); });
 }
 
 bool DungeonHeroPanelItem::Selected() const { return selected && selected->activeSelf(); }

@@ -78,8 +78,8 @@ void DungeonMenuCell::OnCloned(const engine::CloneMap& map) {
     lockText = map.Map(lockText);
     tapBtn = map.Map(tapBtn);
     lockBtn = map.Map(lockBtn);
-    ScreenKit::Rebind(tapBtn.Get(), this, [](DungeonMenuCell& c) { c.OnTap(); });
-    ScreenKit::Rebind(lockBtn.Get(), this, [](DungeonMenuCell& c) { c.OnLockedTap(); });
+    ScreenKit::Rebind(tapBtn, this, [](DungeonMenuCell& c) { c.OnTap(); });
+    ScreenKit::Rebind(lockBtn, this, [](DungeonMenuCell& c) { c.OnLockedTap(); });
 }
 
 void DungeonMenuCell::Clear() { rewardItemPool.RecycleAll(); }

@@ -248,7 +248,7 @@ void BuildLimitedGift(GameObject& root) {
         Label("Name", &offer->transform(), "Hero / 英雄 " + std::to_string(hero), {0.0f, -200.0f}, {600.0f, 70.0f}, 40);
         panel->m_infos.push_back({offer, hero});
     }
-    engine::Button* go = Btn("ShopBtn", t, "To the shop / 前往", {0.0f, -390.0f});
+    engine::Button* go = Btn("ShopBtn", t, "To the shop / 前往", {0.0f, -390.0f}, {440.0f, 110.0f});
     OnClick(go, panel, [](LimitedGiftPanel& p) { p.OnOpenShopPanel(); });
     CloseBtn(t, panel, {400.0f, 450.0f});
 }
@@ -287,19 +287,24 @@ Ball* MakeBall(engine::Transform* parent, const char* name, const char* look, Co
 void BuildHotBalls(GameObject& root) {
     Root(root);
     auto* layer = root.AddComponent<HotBallLayer>();
-    auto* diamond = MakeBall<HotBall>(&root.transform(), "HotBall", "UI/HotBall/hot_diamond", Color(0.4f, 0.8f, 1.0f, 1.0f), 300.0f);
-    auto* mining = MakeBall<GameHotBall>(&root.transform(), "GameHotBall", "UI/HotBall/hot_Mining", Color(0.95f, 0.7f, 0.2f, 1.0f), -200.0f);
-    diamond->otherHotBall = mining;
-    mining->otherHotBall = diamond;
-    OnClick(diamond->btn.Get(), diamond, [](HotBall& h) { h.OnAD(); });
-    OnClick(mining->btn.Get(), mining, [](GameHotBall& h) { h.OnBtn(); });
-    layer->hotBall = diamond;
-    layer->gameHotBall = mining;
+    const ModesPanels::HotBalls balls = ModesPanels::AddHotBalls(&root.transform());
+    layer->hotBall = balls.diamond;
+    layer->gameHotBall = balls.mining;
     // The balls' layer never takes the back key.
     layer->isSupportEscape = false;
 }
 
 }  // namespace
+
+ModesPanels::HotBalls ModesPanels::AddHotBalls(engine::Transform* parent) {
+    auto* diamond = MakeBall<HotBall>(parent, "HotBall", "UI/HotBall/hot_diamond", Color(0.4f, 0.8f, 1.0f, 1.0f), 300.0f);
+    auto* mining = MakeBall<GameHotBall>(parent, "GameHotBall", "UI/HotBall/hot_Mining", Color(0.95f, 0.7f, 0.2f, 1.0f), -200.0f);
+    diamond->otherHotBall = mining;
+    mining->otherHotBall = diamond;
+    OnClick(diamond->btn.Get(), diamond, [](HotBall& h) { h.OnAD(); });
+    OnClick(mining->btn.Get(), mining, [](GameHotBall& h) { h.OnBtn(); });
+    return {diamond, mining};
+}
 
 namespace ModesPanels {
 

@@ -8,7 +8,14 @@
 #include "battle/MainScene.h"
 #include "data/GameDataHelp.h"
 #include "data/GameOtherConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/bus/MsgCenter.h"
+#include "framework/pool/ResourcesBuilder.h"
+#include "framework/core/Util.h"
 #include "framework/log/Log.h"
 #include "framework/ui/UIManager.h"
 #include "meta/AD.h"
@@ -25,6 +32,23 @@ using ScreenWidgets::SetActive;
 using ScreenWidgets::SetText;
 
 constexpr const char* kReviveAd = "video_Resurrection";
+
+// Our boss previews are pictures on the panel, made for each resource the table names.
+void BuildBossModel(engine::GameObject& root, const std::string& name) {
+    root.SetName(name);
+    ScreenKit::Root(root);
+    engine::Image* pic = ScreenKit::Box("Picture", &root.transform(), {300.0f, 300.0f}, {},
+                                        engine::Color(0.55f, 0.3f, 0.35f, 1.0f));
+    pic->SetSprite("BossUI/" + name);
+    pic->SetRaycastTarget(false);
+    ScreenKit::Label("Name", &pic->transform(), name, {0.0f, -120.0f}, {300.0f, 40.0f}, 26);
+}
+
+void EnsureBossModel(const std::string& res) {
+    if (engine::Templates::Exists(res)) return;
+    const std::string name = res.substr(res.rfind('/') + 1);
+    engine::Templates::Register(res, [name](engine::GameObject& r) { BuildBossModel(r, name); });
+}
 
 BaseObject* ActiveCastle() {
     if (ResurrectionPanel::castleSource) return ResurrectionPanel::castleSource();
@@ -49,6 +73,7 @@ void ResurrectionPanel::OnShow(const std::any& arg) {
     historyHighestUnlockLevel = pd.GetHistoryHighestUnlockLevel();
     const bool ready = AD::HasInstance() && AD::Instance().CanVideoAd(kReviveAd);
     Analytics::RewardOpportunityEvent("ResurrectionPanel", ready, playerLevel, historyHighestUnlockLevel);
+    Log::Info(std::string("复活面板打开, 广告") + (ready ? "可用" : "不可用"));
 }
 
 bool ResurrectionPanel::SendRevive(bool ad) {
@@ -107,7 +132,20 @@ void BossInfoPanel::OnShow(const std::any& arg) {
         SetText(atk, "");
     }
     SetText(boosName, ScreenKit::Text(std::string_view(cfg->name())));
+    ShowBoss();
     ShowDrop();
+}
+
+void BossInfoPanel::ShowBoss() {
+    const std::string& res = cfg->bossRes();
+    engine::Transform* holder = root.Get();
+    if (res.empty() || !holder || !ResourcesBuilder::HasInstance()) return;
+    EnsureBossModel(res);
+    if (engine::GameObject* model = ResourcesBuilder::Instance().GetGameObject(res)) {
+        model->transform().SetParent(holder, false);
+        Util::Normalize(model->transform());
+        model->SetActive(true);
+    }
 }
 
 void BossInfoPanel::ShowDrop() {
@@ -132,6 +170,8 @@ void BossInfoPanel::OnChallengeBoss() {
 
 void BossInfoPanel::OnHide() {
     BaseUI::OnHide();
+    if (engine::Transform* holder = root.Get(); holder && holder->childCount() > 0 && ResourcesBuilder::HasInstance())
+        ResourcesBuilder::Instance().Recycle(&holder->GetChild(0)->gameObject());
     pool.RecycleAll();
 }
 

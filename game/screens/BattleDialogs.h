@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 namespace DezureduzE {
 class ChallengeBossCfg;
@@ -46,6 +47,8 @@ private:
 
 class BossInfoPanel : public BaseUI {
 public:
+    // Holds the boss model while the panel shows.
+    engine::Ref<engine::Transform> root;
     engine::Ref<engine::Text> hp, atk, boosName;
     engine::Ref<engine::GameObject> iconTemplate;
     engine::Ref<engine::Button> challengeBtn;
@@ -61,6 +64,7 @@ protected:
     void OnHide() override;
 
 private:
+    void ShowBoss();
     void ShowDrop();
 
     RewardIconPool pool;

@@ -22,6 +22,7 @@
 #include "mine/LineManager.h"
 #include "mine/OreyardCameraControl.h"
 #include "mine/ProduceLine.h"
+#include "modes/ModesPanels.h"
 #include "screens/DoublePanel.h"
 #include "screens/HomePanel.h"
 #include "screens/ScreenWidgets.h"
@@ -164,6 +165,11 @@ void BuildHome(GameObject& root) {
         OnClick(Btn(s.name, g, MetaText(s.key), {x, -880.0f}, {250.0f, 130.0f}, kButton, 38), p, s.op);
         x += 270.0f;
     }
+
+    // The bonus balls fly over the mine, behind the buttons (after the intro story, with the group).
+    GameObject* balls = Node("HotBalls", g, {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    balls->transform().SetSiblingIndex(0);
+    ModesPanels::AddHotBalls(&balls->transform());
 
     // The mine's output per second and the bond diamonds.
     engine::Image* out = Box("OutputNode", t, {0.0f, 150.0f}, {640.0f, 120.0f}, Color(0.15f, 0.2f, 0.3f, 0.85f));

@@ -90,13 +90,14 @@ void OnClick(engine::Button* b, P* owner, F f) {
         if (P* p = self.Get()) f(*p);
     });
 }
-// The same for a copied object: its button still calls the original's owner, so the copy binds
-// its own (from the owner's OnCloned).
+// The same for a button of a copied cell: the copy's button still called the original's
+// component, so its handlers are replaced by one on the copy.
 template <class P, class F>
-void Rebind(engine::Button* b, P* owner, F f) {
-    if (!b) return;
-    b->onClick.Clear();
-    OnClick(b, owner, f);
+void Rebind(const engine::Ref<engine::Button>& button, P* owner, F f) {
+    if (engine::Button* b = button.Get()) {
+        b->onClick.Clear();
+        OnClick(b, owner, f);
+    }
 }
 // The close button in a box's top-right corner (the panel hides).
 template <class P>

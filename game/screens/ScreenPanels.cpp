@@ -3,7 +3,10 @@
 #include <charconv>
 #include <string>
 
+#include "battle/ItemItem.h"
 #include "data/GameDataHelp.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Templates.h"
 #include "engine/ui/Button.h"
@@ -22,7 +25,10 @@
 #include "meta/ADButton.h"
 #include "screens/BattleDialogs.h"
 #include "screens/CastlePanel.h"
+#include "screens/HUDPanel.h"
+#include "screens/HeroSkillItem.h"
 #include "screens/PassPanel.h"
+#include "screens/TopPanel.h"
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
 #include "screens/ItemTipPanel.h"
@@ -413,11 +419,12 @@ void BuildBossInfo(GameObject& root) {
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
     engine::Transform* t = &box->transform();
     panel->boosName = Label("Name", t, "", {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
-    panel->hp = Label("Hp", t, "", {0.0f, 240.0f}, {900.0f, 70.0f}, 38);
-    panel->atk = Label("Atk", t, "", {0.0f, 160.0f}, {900.0f, 70.0f}, 38);
+    panel->root = &Node("Model", t, {300.0f, 300.0f}, {-230.0f, 140.0f})->transform();
+    panel->hp = Label("Hp", t, "", {200.0f, 230.0f}, {460.0f, 70.0f}, 38);
+    panel->atk = Label("Atk", t, "", {200.0f, 150.0f}, {460.0f, 70.0f}, 38);
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 220.0f});
-    Rt(content).SetAnchoredPosition({0.0f, -40.0f});
+    Rt(content).SetAnchoredPosition({0.0f, -110.0f});
     RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
@@ -445,9 +452,40 @@ void BuildConfirm(GameObject& root) {
     CloseBtn(t, panel, {420.0f, 250.0f});
 }
 
+// A slot of the battle HUD: lock text, add sign, hero icon with its cool-down fill and seconds.
+HeroSkillItem* BuildHeroSlot(engine::Transform* parent, int index) {
+    const std::string name = "Hero" + std::to_string(index);
+    engine::Image* bg = Box(name.c_str(), parent, {110.0f, 110.0f}, {-300.0f + 120.0f * static_cast<float>(index), 0.0f}, kCell);
+    auto* item = bg->gameObject().AddComponent<HeroSkillItem>();
+    engine::Transform* t = &bg->transform();
+    item->m_effect = Glow("Effect", t, {130.0f, 130.0f});
+    item->m_effect->SetActive(false);
+    GameObject* lock = UiFactory::CreateObject("Lock", t);
+    item->m_lockNode = lock;
+    item->m_unlockLv = Label("UnlockLv", &lock->transform(), "", {}, {110.0f, 80.0f}, 24);
+    GameObject* open = UiFactory::CreateObject("Unlock", t);
+    item->m_unlockNode = open;
+    item->m_add = &Label("Add", &open->transform(), "+", {}, {90.0f, 90.0f}, 60)->gameObject();
+    QualityIcon* icon = QualityIcon::Create("Icon", &open->transform(), {100.0f, 100.0f});
+    item->m_icon = icon;
+    engine::Image* cd = Box("Cd", &open->transform(), {100.0f, 100.0f}, {}, Color(0.0f, 0.0f, 0.0f, 0.55f));
+    cd->SetType(engine::Image::Type::Filled);
+    cd->SetFillMethod(engine::Image::FillMethod::Vertical);
+    cd->SetRaycastTarget(false);
+    item->m_cd = cd;
+    item->m_cdInfo = Label("CdInfo", &cd->transform(), "", {}, {100.0f, 60.0f}, 32);
+    auto* b = bg->gameObject().AddComponent<engine::Button>();
+    b->SetTargetGraphic(engine::Ref<engine::Graphic>(bg));
+    OnClick(b, item, [](HeroSkillItem& h) { h.OnClick(); });
+    item->m_btn = b;
+    return item;
+}
+
 void BuildPass(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<PassPanel>();
+    // The battle overlays stay for the whole game: the back key passes them by.
+    panel->isSupportEscape = false;
     engine::Transform* t = &root.transform();
     // The HUD sits over the battle: only its own widgets take taps.
     GameObject* top = UiFactory::CreateObject("Top", t);
@@ -462,15 +500,75 @@ void BuildPass(GameObject& root) {
     panel->curGroupText = Label("Cur", &fight->transform(), "", {250.0f, -10.0f}, {80.0f, 50.0f}, 32);
     panel->allGroupText = Label("All", &fight->transform(), "", {320.0f, -10.0f}, {80.0f, 50.0f}, 32);
     panel->fightObj = fight;
-    engine::Button* boss = Btn("BossBtn", tt, "Boss / 首领", {380.0f, 40.0f}, {200.0f, 100.0f});
+    engine::Button* boss = Btn("BossBtn", tt, "Boss / 首领", {0.0f, -80.0f}, {220.0f, 80.0f});
     OnClick(boss, panel, [](PassPanel& p) { p.ChallengeBoss(); });
     panel->bossBtn = boss;
+
+    // The victory banner: hidden, it pops up and fades out at every checkpoint pass.
+    engine::Text* banner = Label("Victory", tt, "Victory! / 胜利!", {0.0f, -240.0f}, {700.0f, 120.0f}, 72);
+    banner->SetColor(kGold);
+    banner->SetRaycastTarget(false);
+    banner->gameObject().SetActive(false);
+    auto* anim = root.AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "victory";
+    clip->length = 1.2f;
+    const std::string path = "Top/Victory";
+    clip->curves.push_back({path, "active", engine::AnimationCurve::Polyline({{0.0f, 1.0f}, {1.15f, 1.0f}, {1.2f, 0.0f}})});
+    for (const char* axis : {"localScale.x", "localScale.y"})
+        clip->curves.push_back({path, axis, engine::AnimationCurve::Polyline({{0.0f, 0.3f}, {0.25f, 1.2f}, {0.4f, 1.0f}, {1.2f, 1.0f}})});
+    anim->AddClip(clip, "victory");
+    anim->SetPlayAutomatically(false);
+    panel->victory = anim;
+
+    // One hero slot per castle position along the bottom of the battle lane.
+    GameObject* slots = UiFactory::CreateObject("Heroes", t);
+    Rt(slots).SetAnchorMin({0.5f, 1.0f});
+    Rt(slots).SetAnchorMax({0.5f, 1.0f});
+    Rt(slots).SetAnchoredPosition({0.0f, -960.0f});
+    for (int i = 0; i < 6; ++i) panel->skillItems.emplace_back(BuildHeroSlot(&slots->transform(), i));
+
     engine::Button* up = Btn("UpBtn", t, "▲", {460.0f, 200.0f}, {100.0f, 100.0f});
     OnClick(up, panel, [](PassPanel& p) { p.OnUp(); });
     panel->upBtn = &up->gameObject();
     engine::Button* down = Btn("DownBtn", t, "▼", {460.0f, 80.0f}, {100.0f, 100.0f});
     OnClick(down, panel, [](PassPanel& p) { p.OnDown(); });
     panel->downBtn = &down->gameObject();
+}
+
+// A hit-point bar template: a thin track with its fill, never a tap target.
+engine::Slider* Bar(const char* name, engine::Transform* parent, Vector2 size, Color fill) {
+    engine::Slider* s = Slider(name, parent, {}, size);
+    s->SetInteractable(false);
+    for (engine::Image* img : s->gameObject().GetComponentsInChildren<engine::Image>(true)) img->SetRaycastTarget(false);
+    if (engine::RectTransform* f = s->fillRect().Get())
+        if (auto* img = f->gameObject().GetComponent<engine::Image>()) img->SetColor(fill);
+    s->gameObject().SetActive(false);
+    return s;
+}
+
+void BuildHUD(GameObject& root) {
+    Root(root);
+    auto* panel = root.AddComponent<HUDPanel>();
+    panel->isSupportEscape = false;
+    GameObject* bars = UiFactory::CreateObject("Bars", &root.transform());
+    Rt(bars).Stretch();
+    panel->hpTemplate = Bar("MonsterHp", &bars->transform(), {110.0f, 14.0f}, Color(0.85f, 0.2f, 0.15f, 1.0f));
+    panel->heroHp = Bar("HeroHp", &bars->transform(), {110.0f, 14.0f}, kGreen);
+    panel->bossHp = Bar("BossHp", &bars->transform(), {260.0f, 26.0f}, Color(0.7f, 0.1f, 0.6f, 1.0f));
+}
+
+void BuildTop(GameObject& root) {
+    Root(root);
+    root.AddComponent<TopPanel>()->isSupportEscape = false;
+}
+
+// The touch effect: a short-lived ring on the top overlay.
+void BuildTouchEffect(GameObject& root) {
+    root.SetName("P_Effect_CheckTouch_01");
+    engine::Image* ring = Box("Ring", &root.transform(), {70.0f, 70.0f}, {}, Color(1.0f, 1.0f, 1.0f, 0.5f));
+    ring->SetSprite("UI/effect/touch_ring");
+    ring->SetRaycastTarget(false);
 }
 
 }  // namespace
@@ -489,7 +587,16 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "BossInfoPanel", &BuildBossInfo);
     engine::Templates::Register(prefix + "ConfirmPanel", &BuildConfirm);
     engine::Templates::Register(prefix + "PassPanel", &BuildPass);
+    engine::Templates::Register(prefix + "HUDPanel", &BuildHUD);
+    engine::Templates::Register(prefix + "TopPanel", &BuildTop);
+    engine::Templates::Register(TopPanel::kEffect, &BuildTouchEffect);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
+    // A chest dropped in battle waits on the lane; its tap opens the reward pop-up, which grants it.
+    ItemItem::openChest = [](int id, int, int num, bool canAD) {
+        if (!UIManager::HasInstance()) return;
+        std::vector<std::any> args{std::any(id), std::any(static_cast<int>(ChestType::Fight)), std::any(num), std::any(canAD)};
+        UIManager::Instance().Show<GetPanel>(8, true, true, true, std::any(std::move(args)));
+    };
 }
 
 }  // namespace ScreenPanels

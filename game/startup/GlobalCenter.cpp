@@ -25,6 +25,11 @@ void GlobalCenter::UseGameClock(PlayerData& data) {
     data.SetTimeSource(PlayerData::TimeSource{
         [] { return DateTime::FromUnixMs(GameTime::Now().time_since_epoch().count()); },
         [] { return DateTime::FromUnixMs(engine::Device::GetClock().LocalNowMs()); }});
+    // The player-level rewards remember in the save when each became due, on the game clock.
+    GameDataHelp::Instance().SetUpgradeTimeStore(
+        {[] { return GameTime::CurrentTimeToSeconds(); },
+         [&data](std::int32_t id) { return data.GetPlayerUpgradeTime(id); },
+         [&data](std::int32_t id, std::int32_t time) { data.SetPlayerUpgradeTime(id, time); }});
 }
 
 void GlobalCenter::Start() {

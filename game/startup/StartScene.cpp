@@ -16,6 +16,8 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/debug/ScriptCommands.h"
 #include "framework/i18n/DezureduzEMain.h"
+#include "framework/i18n/LanguageSettingData.h"
+#include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "framework/scene/GameSceneManager.h"
 #include "framework/time/GameTime.h"
@@ -50,8 +52,29 @@ void Build(engine::Scene scene) {
         return s ? *s : empty;
     };
 
-    // Logger and framework switches first: the rest logs while it wakes.
-    Place<DezureduzE::DezureduzEMain>("DezureduzEMain");
+    // Logger and framework switches first: the rest logs while it wakes. Its language list is
+    // scene data, set before it wakes (waking switches to the default language).
+    {
+        engine::GameObject* go = engine::GameObject::Create("DezureduzEMain");
+        go->SetActive(false);
+        auto* framework = go->AddComponent<DezureduzE::DezureduzEMain>();
+        const nlohmann::json& fw = section("DezureduzEMain");
+        std::vector<DezureduzE::LanguageSettingData> languages;
+        if (auto it = fw.find("languages"); it != fw.end() && it->is_array())
+            for (const nlohmann::json& l : *it) {
+                if (!l.is_object() || !l.value("id", nlohmann::json()).is_number_integer() ||
+                    !l.value("data", nlohmann::json()).is_string()) {
+                    Log::Error("Start: 语言设置格式错误 " + l.dump());
+                    continue;
+                }
+                languages.emplace_back(l["id"].get<int>(), l.value("name", std::string()), l["data"].get<std::string>());
+            }
+        framework->LanguageDatas(std::move(languages));
+        int defaultSetting = framework->DefaultSetting();
+        SceneValue::Read(fw, "defaultSetting", defaultSetting);
+        framework->DefaultSetting(defaultSetting);
+        go->SetActive(true);
+    }
 
     auto* uiCameraObject = engine::GameObject::Create("UICamera");
     auto* uiCamera = uiCameraObject->AddComponent<engine::Camera>();

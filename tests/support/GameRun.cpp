@@ -45,7 +45,16 @@ std::filesystem::path GameRun::Script(std::string_view name, std::string_view te
 std::string GameRun::BinaryPath() { return (BinaryDir() / "app" / "minekeep").string(); }
 
 GameResult GameRun::Run(const std::vector<std::string>& args) const {
-    GameResult result;
+    const int pid = Start(args);
+    if (pid < 0) {
+        GameResult result;
+        result.output = "cannot start " + BinaryPath();
+        return result;
+    }
+    return Finish(pid);
+}
+
+int GameRun::Start(const std::vector<std::string>& args) const {
     const std::filesystem::path log = root_ / "run.log";
     std::vector<std::string> all{BinaryPath(), "--headless", "--data-dir", dir_.string()};
     all.insert(all.end(), args.begin(), args.end());
@@ -60,15 +69,16 @@ GameResult GameRun::Run(const std::vector<std::string>& args) const {
     pid_t pid = -1;
     int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) {
-        result.output = "cannot start " + all[0];
-        return result;
-    }
+    return rc == 0 ? static_cast<int>(pid) : -1;
+}
+
+GameResult GameRun::Finish(int pid) const {
+    GameResult result;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(log);
+    std::ifstream in(root_ / "run.log");
     std::stringstream ss;
     ss << in.rdbuf();
     result.output = ss.str();

@@ -29,6 +29,10 @@ public:
     std::filesystem::path Script(std::string_view name, std::string_view text) const;
     // Runs `minekeep --headless --data-dir <dir> <args...>` and waits for it.
     GameResult Run(const std::vector<std::string>& args) const;
+    // The same, started without waiting: the process id (-1 when it could not start), for tests
+    // that stop the game themselves. Finish collects the exit and the output.
+    int Start(const std::vector<std::string>& args) const;
+    GameResult Finish(int pid) const;
 
     // $MINEKEEP_BINARY_DIR/app/minekeep
     static std::string BinaryPath();

@@ -1,14 +1,69 @@
 #include "Checks.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace packtables {
 namespace {
+
+// Texts a language may rightly keep as in English: the level tag, the time units, the number-unit
+// suffixes and the icon paths of the limited dungeons.
+const std::set<std::int32_t> kSameInAllLanguages = [] {
+    std::set<std::int32_t> keys = {149, 194, 1899, 1900, 3875, 3878, 3881};
+    for (std::int32_t k = 159; k <= 187; ++k) keys.insert(k);
+    return keys;
+}();
+// Words a language shares with English.
+const std::set<std::pair<std::string_view, std::int32_t>> kSameInLanguage = {
+    {"German", 2315}, {"German", 2319}, {"German", 3044},
+};
+
+// The placeholders ({0}, {1:0.##}) and colour tags (<color=..>, </color>) a text holds, in order.
+std::vector<std::string> FormatTokens(std::string_view s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '{') {
+            std::size_t j = i + 1;
+            while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+            if (j == i + 1) continue;
+            std::size_t close = s.find('}', j);
+            if (close == std::string_view::npos || (s[j] != '}' && s[j] != ':')) continue;
+            out.emplace_back(s.substr(i, close - i + 1));
+            i = close;
+        } else if (s.substr(i).starts_with("<color") || s.substr(i).starts_with("</color>")) {
+            std::size_t close = s.find('>', i);
+            if (close == std::string_view::npos) break;
+            out.emplace_back(s.substr(i, close - i + 1));
+            i = close;
+        }
+    }
+    return out;
+}
+
+bool HasLetter(std::string_view s) {
+    bool inTag = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (c == '{') {
+            std::size_t close = s.find('}', i);
+            if (close != std::string_view::npos) i = close;
+        } else if (!inTag && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr long long kInt32Max = std::numeric_limits<std::int32_t>::max();
 
@@ -564,6 +619,7 @@ private:
             for (std::size_t c = 2; c < lang.fields.size(); ++c) {
                 if (std::get<std::string>(r.cells[c]).empty()) Err(lang, &r, lang.fields[c].name, "every language column needs a text (English where untranslated)");
             }
+            Translations(lang, r);
         }
         static const std::pair<std::string_view, std::vector<std::string_view>> kTextFields[] = {
             {"BattlefieldCfg", {"name", "tip"}},
@@ -589,6 +645,35 @@ private:
         // Unit suffixes of large numbers.
         for (std::int32_t k = 159; k <= 187; ++k) {
             if (!textKeys_.contains(k)) Err(lang, nullptr, "id", "unit text key " + std::to_string(k) + " is missing");
+        }
+    }
+
+    // Each translation is a translation (not the English again) and keeps the English text's
+    // placeholders and colour tags, so formatting and colouring work in every language.
+    void Translations(const Table& lang, const Row& r) {
+        const int english = Col(lang, "English");
+        const std::string& en = std::get<std::string>(r.cells[english]);
+        std::vector<std::string> want = FormatTokens(en);
+        std::sort(want.begin(), want.end());
+        const bool mayMatch = !HasLetter(en) || kSameInAllLanguages.contains(I(lang, r, "id"));
+        for (std::size_t c = 2; c < lang.fields.size(); ++c) {
+            const std::string_view column = lang.fields[c].name;
+            if (static_cast<int>(c) == english || column == "ChineseSimplified") continue;
+            const std::string& text = std::get<std::string>(r.cells[c]);
+            if (text.empty()) continue;
+            if (text == en && !mayMatch && !kSameInLanguage.contains({column, I(lang, r, "id")}))
+                Err(lang, &r, column, "a copy of the English text, not a translation");
+            std::vector<std::string> got = FormatTokens(text);
+            std::sort(got.begin(), got.end());
+            if (got != want) {
+                std::vector<std::string> missing, extra;
+                std::set_difference(want.begin(), want.end(), got.begin(), got.end(), std::back_inserter(missing));
+                std::set_difference(got.begin(), got.end(), want.begin(), want.end(), std::back_inserter(extra));
+                std::string what = "placeholders and colour tags differ from the English text:";
+                for (const auto& m : missing) what += " missing " + m;
+                for (const auto& e : extra) what += " extra " + e;
+                Err(lang, &r, column, what);
+            }
         }
     }
 

@@ -117,6 +117,13 @@ TEST(Packtables, BrokenDataIsRefusedWithTableRowAndField) {
          [](DataSet& d) { std::get<std::string>(At(d, "ItemConfig", 1, "name")) = "999999"; }},
         {"LanguageConfig row id=159, field Thai: every language column needs a text",
          [](DataSet& d) { std::get<std::string>(At(d, "LanguageConfig", 159, "Thai")).clear(); }},
+        {"LanguageConfig row id=20, field Arabic: a copy of the English text, not a translation",
+         [](DataSet& d) { At(d, "LanguageConfig", 20, "Arabic") = At(d, "LanguageConfig", 20, "English"); }},
+        {"LanguageConfig row id=133, field Japanese: placeholders and colour tags differ from the English text: missing {0}",
+         [](DataSet& d) { std::get<std::string>(At(d, "LanguageConfig", 133, "Japanese")) = "秒"; }},
+        {"LanguageConfig row id=20, field Russian: placeholders and colour tags differ from the English text: "
+         "missing </color> missing <color=#FF0000>",
+         [](DataSet& d) { std::get<std::string>(At(d, "LanguageConfig", 20, "English")) = "<color=#FF0000>Claim</color>"; }},
         {"GameConfig row id=1, field heroConfig: group 4 selects no record of HeroConfig",
          [](DataSet& d) { std::get<std::int32_t>(At(d, "GameConfig", 1, "heroConfig")) = 4; }},
         {"ItemConfig row id=116, field values: a chest may not hold itself",

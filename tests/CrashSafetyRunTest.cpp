@@ -1,0 +1,95 @@
+// SIGKILL at random moments, many of them inside an autosave: the save always loads whole, and
+// it is never older than the last autosave seen completed on disk before the kill. The count of
+// kills comes from MK_CRASH_KILLS (scripts/crash-kills.sh runs a thousand).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <ctime>
+
+#include "GameRun.h"
+#include "GameSave.h"
+
+namespace {
+
+using mktest::GameRun;
+
+int KillCount() {
+    const char* env = std::getenv("MK_CRASH_KILLS");
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : 12;
+}
+
+// Each run starts two hours of game clock after the one before, so the online time a save holds
+// only grows from run to run (a fast headless run gets ahead of the machine clock).
+std::string StartTime(int run) {
+    const std::time_t t = 1782900000 + static_cast<std::time_t>(run) * 7200;  // 2026-07-01 and on
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+    return buf;
+}
+
+// The online time of a completed save on disk, or -1 while none is readable.
+std::int64_t StampOnDisk(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return -1;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::SaveStore store;
+    std::string error;
+    if (!store.LoadBytes(bytes, error)) return -1;
+    return store.Load<std::int32_t>(PlayerData::key_last_online_time, -1);
+}
+
+TEST(CrashSafetyRunTest, KilledAtRandomTheSaveLoadsWholeAndKeepsTheLastCompletedAutosave) {
+    GameRun game("crash-kills");
+    mktest::MarkIntroSeen(game);
+    const auto file = game.dataDir() / PlayerData::kSaveFileName;
+    ASSERT_EQ(game.Run({"--seconds", "10", "--start-time", StartTime(0)}).exitCode, 0);
+
+    std::mt19937 rng(20261229);
+    std::uniform_int_distribution<int> delayMs(50, 2500);
+    const int kills = KillCount();
+    std::int64_t previous = StampOnDisk(file);
+    ASSERT_GT(previous, 0);
+    int loadedAfterWrite = 0;
+    for (int i = 0; i < kills; ++i) {
+        const int pid = game.Start({"--seconds", "100000", "--start-time", StartTime(i + 1)});
+        ASSERT_GT(pid, 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
+        std::int64_t seen = previous;
+        while (std::chrono::steady_clock::now() < until) {
+            const std::int64_t stamp = StampOnDisk(file);
+            if (stamp > seen) seen = stamp;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ::kill(pid, SIGKILL);
+        game.Finish(pid);
+
+        engine::SaveStore save = mktest::ReadSave(game);
+        ASSERT_EQ(save.LastLoad(), engine::SaveStore::LoadResult::Loaded) << "kill " << i;
+        const std::int64_t stamp = save.Load<std::int32_t>(PlayerData::key_last_online_time, -1);
+        EXPECT_GE(stamp, seen) << "kill " << i << " lost a completed autosave";
+        EXPECT_GE(stamp, previous) << "kill " << i << " went back in time";
+        if (stamp > previous) ++loadedAfterWrite;
+        previous = stamp;
+    }
+    // Most runs lived long enough to write: the kills hit running games, not only start-ups.
+    EXPECT_GT(loadedAfterWrite, kills / 3);
+    // And the game goes on from the last save.
+    const auto after = game.Run({"--seconds", "5", "--start-time", StartTime(kills + 1)});
+    EXPECT_EQ(after.exitCode, 0) << after.output;
+    EXPECT_FALSE(after.Has("Corrupt")) << after.output;
+    std::printf("crash kills: %d, runs whose save moved on: %d\n", kills, loadedAfterWrite);
+}
+
+}  // namespace
