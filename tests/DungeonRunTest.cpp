@@ -43,10 +43,13 @@ std::string Prepare(int heroLevel) {
            "at 8 cmd main SetPExp 30\n";
 }
 
-// From the home screen through the hub and the line-up into a dungeon (tab, cell name).
-std::string Enter(const std::string& tab, const std::string& cell) {
+// From the home screen through the hub and the line-up into a dungeon (tab, cell name, a locked
+// cell tapped on the way).
+std::string Enter(const std::string& tab, const std::string& cell, const std::string& locked) {
     return "at 9 tap " + kHome + "DungeonBtn\n"
-           "at 10 tap " + kHub + tab + "\n"
+           "at 10 tap " + kHub + tab + "\n" +
+           // A locked cell's cover takes the tap: no line-up for it.
+           (locked.empty() ? std::string() : "at 10.5 tap " + kHub + locked + "\n") +
            "at 11 tap " + kHub + cell + "\n"
            "at 12 tap " + kReady + "Heroes/Hero1\n"
            "at 12.5 tap " + kReady + "Heroes/Hero2\n"
@@ -54,7 +57,7 @@ std::string Enter(const std::string& tab, const std::string& cell) {
 }
 
 std::string PlotScript() {
-    std::string s = Prepare(60) + Enter("HeaderPlot", "PlotView/Plot1");
+    std::string s = Prepare(60) + Enter("HeaderPlot", "PlotView/Plot1", "PlotView/Plot2");
     // Presses before the energy is there are refused (text 137) and cost nothing.
     for (int t = 15; t < 58; t += 3) s += "at " + std::to_string(t) + " tap " + Panel("CopySkillPanel") + "/Bottom/Skills/Skill1\n";
     return s;
@@ -115,6 +118,7 @@ TEST(DungeonRunTest, APlotDungeonFromTheHubWonWithAManualSkillAndLeftOnce) {
     EXPECT_TRUE(r.Has("副本结算: 模式 2")) << r.output;
     engine::SaveStore save = ReadSave(game);
     EXPECT_EQ(save.Load<std::int32_t>(PlayerData::DungeonKey(2, 1), 0), 1);
+    EXPECT_EQ(save.Load<std::int32_t>(PlayerData::DungeonKey(2, 2), 0), 0);
     if (auto it = drops.find(71); it != drops.end()) {
         EXPECT_EQ(save.Load<std::int32_t>(std::string(PlayerData::key_player_item) + "71", 0), it->second);
     }
@@ -124,7 +128,7 @@ TEST(DungeonRunTest, ALimitedDungeonsWavesComeOnTheirInterval) {
     GameRun game("dungeon-limited");
     mktest::MarkIntroSeen(game);
     // Level-20 heroes neither fall nor clear a wave before the next one is due.
-    const auto file = game.Script("limited.txt", Prepare(20) + Enter("HeaderDaily", "DailyView/Daily1"));
+    const auto file = game.Script("limited.txt", Prepare(20) + Enter("HeaderDaily", "DailyView/Daily1", ""));
     GameResult r = game.Run({"--seconds", "48", "--start-time", kStart, "--script", file.string()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(r.Has("Input script line")) << r.output;
