@@ -8,6 +8,7 @@
 #include "battle/Battlefield.h"
 #include "battle/BattlefieldSkillManager.h"
 #include "battle/CastleHero.h"
+#include "battle/CopyScene.h"
 #include "battle/FightControl.h"
 #include "battle/MainScene.h"
 #include "battle/Monster.h"
@@ -331,6 +332,7 @@ void Register() {
     MineTemplates::Register();
     engine::SceneManager::Register(std::string(kScene1), &Build<MainScene>);
     engine::SceneManager::Register(std::string(kScene2), &Build<MainScene2>);
+    CopyScenes::Register();
     DezureduzE::ScriptCommands::Register("battle", &RunCommand);
     // The castle of the battle that runs owns the advert buff skill and takes the game-wide heal;
     // the castle heroes take theirs.
