@@ -24,8 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/SaveStore.h"
-#include "player/PlayerData.h"
+#include "../tests/support/GameSave.h"
 
 extern char** environ;
 
@@ -164,12 +163,7 @@ const Prepared& Prepare() {
         r.state = r.root / "state";
         fs::remove_all(r.state);
         fs::create_directories(r.state);
-        {
-            engine::SaveStore save(engine::SaveSettings(PlayerData::kSaveFileName, r.state));
-            save.Save<std::int32_t>(PlayerData::key_story, 1);
-            save.Save<std::int32_t>(PlayerData::key_guides, -1);
-            save.Sync();
-        }
+        mktest::MarkIntroSeen(r.state);  // the save of the whole-game tests: intro and tutorial done
         std::ofstream(r.root / "setup.txt") << SetupScript();
         Outcome o = Spawn({"--headless", "--seconds", "60", "--data-dir", r.state.string(), "--start-time",
                            "2026-06-01T10:00:00", "--script", (r.root / "setup.txt").string()},
