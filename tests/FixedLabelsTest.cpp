@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 // (its UTF-8 lead byte is 0xE4..0xE9).
 bool Bilingual(const std::string& line) {
     static const std::regex kPattern(R"re("[^"]*[A-Za-z][^"]*( / |\\n)[^"]*[\xE4-\xE9][\x80-\xBF][\x80-\xBF][^"]*")re");
+    if (line.find(" / ") == std::string::npos && line.find("\\n") == std::string::npos) return false;
     return std::regex_search(line, kPattern);
 }
 

@@ -1,7 +1,8 @@
 // The home screen and the castle panel in the languages whose scripts need more than a plain
 // font: Arabic (shaped, right to left), Thai (word breaks), Japanese and Russian. The language is
 // chosen on the settings panel by the debug command; the shots are kept in the build folder to
-// be looked at.
+// be looked at. The shop and the resurrection panel, opened after a switch made in the same run, are
+// shot in Russian and Arabic.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,12 +53,8 @@ TEST(LanguagesShotTest, HomeScreenAndCastlePanelInFourScripts) {
     }
 }
 
-}  // namespace
-
-namespace {
-
-// The panels whose texts were fixed English and Chinese, after a language switch in the same
-// run: the shop (chest tab) and the resurrection panel, in Russian and Arabic.
+// Panel labels follow a language switch made in the same run: the shop (chest tab) and the
+// resurrection panel, in Russian and Arabic.
 TEST(LanguagesShotTest, ShopAndResurrectionPanelFollowTheLanguage) {
     const std::filesystem::path dir = mktest::BinaryDir() / "tests" / "lang-shots";
     std::filesystem::create_directories(dir);
