@@ -28,6 +28,7 @@
 #include "meta/MetaText.h"
 #include "meta/MetaGame.h"
 #include "meta/SettingPanel.h"
+#include "player/ButtonUnlockManager.h"
 #include "screens/HomePanels.h"
 #include "skills/AudioManager.h"
 #include "skills/MagicProperty.h"
@@ -110,6 +111,8 @@ void Build(engine::Scene scene) {
         else
             SceneValue::Report("GameWorld.cameraPos", "[x, y, z]");
     }
+
+    Place<ButtonUnlockManager>("ButtonUnlockManager");
 
     auto* center = Place<GlobalCenter>("GlobalCenter");
     center->gameTime = gameTime;
