@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTest.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "skills/ActionTestSupport.h"
 #include "skills/MainSkill.h"
 #include "data/ConfigTestSupport.h"
@@ -155,6 +158,10 @@ protected:
     void SetUp() override {
         ActionTest::SetUp();
         skilltest::RegisterTestActions();
+        // The fighter model's components are made by class name.
+        engine::RenderTypes::Register();
+        engine::PhysicsTypes::Register();
+        engine::AnimTypes::Register();
         engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         datatest::ErrorCapture::Get().Clear();
         auto& h = Skill::ActionWorld::hooks();
@@ -181,6 +188,8 @@ TEST_F(ShippedCastTest, EveryTemplateCastsOnceAndEnds) {
     auto* hero = model->AddComponent<Fighter>();
     hero->group = ObjectGroup::Hero;
     hero->boxCollider = model->GetComponentInChildren<engine::BoxCollider>();
+    ASSERT_TRUE(hero->boxCollider);
+    hero->boxCollider.Get()->gameObject().SetLayer(static_cast<int>(ObjectGroup::Hero));
     hero->ani = model->GetComponentInChildren<engine::SkeletonAnimation>();
     ASSERT_TRUE(hero->ani);
     actiontest::Castle* castle = actiontest::MakeCastle({0, 0, 0});
@@ -194,6 +203,7 @@ TEST_F(ShippedCastTest, EveryTemplateCastsOnceAndEnds) {
 
     std::filesystem::path folder = engine::Resources::root() / "skills";
     int cast = 0;
+    Frames(1);  // a skill with its cooldown reset is ready once time has begun
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".json") continue;
         const std::string name = file.path().stem().string();
@@ -209,9 +219,15 @@ TEST_F(ShippedCastTest, EveryTemplateCastsOnceAndEnds) {
         auto* skill = go->GetComponent<Skill::Skill>();
         ASSERT_NE(skill, nullptr);
         const std::size_t hitsBefore = hitsSoFar();
+        // The battlefield's bounds, as the skill manager copies them from the scene.
+        skill->sceneLimitX = {-20.0f, 40.0f};
+        skill->sceneLimitY = {-10.0f, 20.0f};
+        skill->sceneLimitZ = {-10.0f, 10.0f};
         if (auto* main = dynamic_cast<Skill::MainSkill*>(skill)) {
             main->Init(cfg, owner);
+            main->ResetCD();
             main->Play(monster);
+            EXPECT_TRUE(main->IsPlaying());
         } else {
             // A sub-skill or a buff skill, as its creator hands it over.
             skill->Cfg = cfg;
@@ -226,7 +242,9 @@ TEST_F(ShippedCastTest, EveryTemplateCastsOnceAndEnds) {
         for (int i = 0; i < 300 && ref && ref->IsExecute(); ++i) Frames(1);
         EXPECT_FALSE(ref && ref->IsExecute()) << "still running after 10 s";
         // All but the swipe (its hits are the finger's) and the test samples deal damage.
-        if (name != "swipe" && !name.starts_with("sample_")) EXPECT_GT(hitsSoFar(), hitsBefore);
+        if (name != "swipe" && !name.starts_with("sample_")) {
+            EXPECT_GT(hitsSoFar(), hitsBefore);
+        }
         if (ref && !ref->finishDestory) engine::Object::DestroyImmediate(&ref->gameObject());
         ++cast;
     }

@@ -91,7 +91,7 @@ TEST(ContentChecks, BrokenCopyFailsNamingTheRowOrTheTemplateField) {
         mktest::TempDir dir;
         if (c.files) {
             for (const char* f : kCheckedFolders) fs::copy(kContent / f, dir / f, fs::copy_options::recursive);
-            c.files(dir);
+            c.files(dir.path());
         }
         Diagnostics diag;
         CheckContent(data, c.files ? dir.path() : kContent, diag);
