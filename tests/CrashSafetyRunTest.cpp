@@ -84,7 +84,9 @@ TEST(CrashSafetyRunTest, KilledAtRandomTheSaveLoadsWholeAndKeepsTheLastCompleted
         }
         ::kill(pid, SIGKILL);
         game.Finish(pid);
-        if (afterWrite) ASSERT_TRUE(wrote) << "kill " << i << ": no autosave within a minute";
+        if (afterWrite) {
+            ASSERT_TRUE(wrote) << "kill " << i << ": no autosave within a minute";
+        }
 
         engine::SaveStore save = mktest::ReadSave(game);
         ASSERT_EQ(save.LastLoad(), engine::SaveStore::LoadResult::Loaded) << "kill " << i;

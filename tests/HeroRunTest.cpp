@@ -20,12 +20,6 @@ namespace {
 using mktest::GameResult;
 using mktest::GameRun;
 
-void KeepShot(const std::filesystem::path& shot, const char* name) {
-    std::error_code ec;
-    std::filesystem::copy_file(shot, std::filesystem::path(GameRun::BinaryPath()).parent_path() / name,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-}
-
 // Swipe hits per monster between two log markers.
 std::map<std::string, int> SwipeHits(const std::string& out, std::size_t from, std::size_t to) {
     static const std::regex re("滑动命中 (\\S+) 伤害 ([0-9]+)");
@@ -86,7 +80,7 @@ TEST(HeroRunTest, TwoHeroesASwipeAcrossThreeMonstersDropsAndAFall) {
 
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 2000u);
-    KeepShot(shot, "hero-run.png");
+    GameRun::KeepShot(shot, "hero-run.png");
 }
 
 TEST(HeroRunTest, ASaveAtCastleLevelSixtyStartsTheSecondSceneAndItsTowerFires) {
@@ -106,7 +100,7 @@ TEST(HeroRunTest, ASaveAtCastleLevelSixtyStartsTheSecondSceneAndItsTowerFires) {
     EXPECT_NE(r.output.find("炮塔开火: 1", begun), std::string::npos) << r.output;
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 2000u);
-    KeepShot(shot, "hero-second.png");
+    GameRun::KeepShot(shot, "hero-second.png");
 }
 
 }  // namespace
