@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -34,6 +35,12 @@ constexpr std::string_view kBasePanels[] = {"HomePanel", "TopPanel", "HUDPanel",
 // Buttons that take a free reward or close a pop-up, in the order a person would press them.
 constexpr std::string_view kTakeButtons[] = {"ReviveBtn", "reviveBtn", "GetBtn", "FreeBtn", "CollectBtn", "OkBtn",
                                              "close_btn", "CloseBtn"};
+
+// Home-screen buttons, the panel each opens and the part of a button path worth pressing there.
+struct Errand {
+    std::string_view open, panel, press;
+};
+constexpr Errand kErrands[] = {{"TaskBtn", "TaskPanel", "(Clone)/Btn"}, {"SignBtn", "SignPanel", "GetBtn"}};
 
 engine::Vector2 ToReference(engine::Vector2 screen) {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
@@ -99,6 +106,7 @@ void Player::OnFrame() {
     summary_.playerLevel = pd.GetPlayerLevel();
     summary_.linesUnlocked = pd.GetHighestUnlockLevel();
     lastGoldShown_ = gold;
+    diamonds_ = pd.GetDiamond();
 
     if (now >= nextReport_) {
         if (nextReport_ > 0) Report(now, false);
@@ -135,13 +143,16 @@ bool Player::Act(double now) {
     // taps here (the guide's pointed-at button is then the only one a tap reaches).
 
     // A panel opened on purpose that did not come up: forget the errand.
-    if (TopPanelIsBase()) wantCastle_ = wantBoost_ = false;
+    if (TopPanelIsBase()) {
+        wantCastle_ = wantBoost_ = false;
+        errand_.clear();
+    }
 
     // Pop-ups: take what is free, then close.
     for (std::string_view name : kTakeButtons)
         if (const Target* t = Find(name); t && !Banned(t->path, now)) {
             // The close buttons of the panel opened on purpose wait until its business is done.
-            if ((wantCastle_ || wantBoost_) && (name == "close_btn" || name == "CloseBtn")) continue;
+            if ((wantCastle_ || wantBoost_ || !errand_.empty()) && (name == "close_btn" || name == "CloseBtn")) continue;
             Tap(*t, "take or close");
             if (name == "ReviveBtn" || name == "reviveBtn" || name == "GetBtn" || name == "FreeBtn" || name == "CollectBtn") lastActivity_ = now;
             if (name == "FreeBtn") wantBoost_ = false;
@@ -165,6 +176,18 @@ bool Player::Act(double now) {
         return true;
     }
     if (top == "DoublePanel") wantBoost_ = false;
+    if (!errand_.empty() && top == kErrands[errandIndex_].panel) {
+        // Rewards to claim there (finished tasks, the day's sign-in), then away.
+        for (const Target& t : buttons_)
+            if (t.reachable && t.path.find(kErrands[errandIndex_].press) != std::string::npos && !Banned(t.path, now)) {
+                Tap(t, "claim");
+                lastActivity_ = now;
+                return true;
+            }
+        errand_.clear();
+        Back("errand done");
+        return true;
+    }
     if (!TopPanelIsBase()) {
         // Something is open that the player has nothing to do with: the back key, as a person would.
         if (backs_++ < 3) {
@@ -195,6 +218,17 @@ bool Player::Act(double now) {
         // Short of gold, or a level that asks for an advert: the line's advert upgrade.
         if (!unlock && TapLine(*best, false, true)) {
             Purchased(now);
+            return true;
+        }
+    }
+
+    // Now and then a look at the panels that hand out diamonds and items.
+    if (now >= nextErrand_) {
+        nextErrand_ = now + o_.errandEvery;
+        errandIndex_ = (errandIndex_ + 1) % std::size(kErrands);
+        if (const Target* t = Find(kErrands[errandIndex_].open)) {
+            errand_ = kErrands[errandIndex_].panel;
+            Tap(*t, "errand");
             return true;
         }
     }
@@ -444,9 +478,9 @@ void Player::Report(double now, bool last) {
     const double span = last ? std::max(1.0, now - (nextReport_ - o_.reportEvery)) : o_.reportEvery;
     const double perHour = (earned_ - earnedAtReport_) / span * 3600.0;
     earnedAtReport_ = earned_;
-    std::printf("player: hour %.2f castle %d player %d checkpoint %d gold %s gold/h %s purchases %d\n", now / 3600.0,
-                summary_.castle, summary_.playerLevel, summary_.checkpoint, Fixed(lastGoldShown_).c_str(),
-                Fixed(perHour).c_str(), summary_.purchases);
+    std::printf("player: hour %.2f castle %d player %d checkpoint %d gold %s gold/h %s diamonds %d purchases %d\n",
+                now / 3600.0, summary_.castle, summary_.playerLevel, summary_.checkpoint, Fixed(lastGoldShown_).c_str(),
+                Fixed(perHour).c_str(), diamonds_, summary_.purchases);
     std::fflush(stdout);
 }
 

@@ -27,6 +27,7 @@ struct PlayerOptions {
     double stallLimit = 1800.0;   // game seconds with nothing done and nothing waiting
     double swipeEvery = 12.0;     // game seconds between swipes over the battlefield
     double boostEvery = 300.0;    // game seconds between two looks at the free production boost
+    double errandEvery = 90.0;    // game seconds between two visits to the task or sign-in panel
     int targetCastle = 0;         // stop once the castle reaches it and the second scene runs (0: play on)
     bool trace = false;           // log every action taken
 };
@@ -85,8 +86,11 @@ private:
     double nextLook_ = 0, nextReport_ = 0, nextSwipe_ = 0, nextBoost_ = 0;
     double lastPurchase_ = 0, lastActivity_ = 0;
     double lastGold_ = -1, lastGoldShown_ = 0, earned_ = 0, earnedAtReport_ = 0;
-    int lastCheckpoint_ = -1, lastCastle_ = -1;
+    int lastCheckpoint_ = -1, lastCastle_ = -1, diamonds_ = 0;
     bool wantCastle_ = false, wantBoost_ = false;
+    std::string errand_;  // the panel opened to claim rewards in, while it is open
+    std::size_t errandIndex_ = 0;
+    double nextErrand_ = 30.0;
     int backs_ = 0;  // back presses in a row without anything else done
     double now_ = 0;
     std::string lastTapPath_;
