@@ -1,4 +1,4 @@
-// The scripted player on a new save: fifteen game minutes played through the screen by the greedy
+// The scripted player on a new save: ten game minutes played through the screen by the greedy
 // player (taps, drags, the back key; no debug commands) raise the castle to level 3 and open a
 // mine line without a stall, and the progress lines come out. The long run to castle level 60
 // and the second scene is scripts/player.sh.
@@ -15,11 +15,11 @@ namespace {
 using mktest::GameResult;
 using mktest::GameRun;
 
-TEST(PlayerRunTest, FifteenMinutesFromANewSaveRaiseTheCastleAndOpenALineWithoutAStall) {
+TEST(PlayerRunTest, TenMinutesFromANewSaveRaiseTheCastleAndOpenALineWithoutAStall) {
     GameRun game("player-run");
     game.UseExecutable(MK_PLAYER_EXE);
     mktest::MarkIntroSeen(game);
-    GameResult r = game.Run({"--stall", "300", "--report-every", "300", "--seconds", "900"});
+    GameResult r = game.Run({"--stall", "300", "--report-every", "200", "--seconds", "600"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_FALSE(r.Has("player: stalled")) << r.output;
     EXPECT_FALSE(r.Has("调试命令")) << "the player used a debug command\n" << r.output;
