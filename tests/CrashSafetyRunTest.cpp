@@ -62,18 +62,31 @@ TEST(CrashSafetyRunTest, KilledAtRandomTheSaveLoadsWholeAndKeepsTheLastCompleted
     std::int64_t previous = StampOnDisk(file);
     ASSERT_GT(previous, 0);
     int loadedAfterWrite = 0;
+    // Every other kill waits for this run's first completed autosave and then strikes within the
+    // next few autosaves (many land mid-write); the others strike at any moment, start-up included.
+    std::uniform_int_distribution<int> afterWriteMs(0, 400);
     for (int i = 0; i < kills; ++i) {
+        const bool afterWrite = i % 2 == 0;
         const int pid = game.Start({"--seconds", "100000", "--start-time", StartTime(i + 1)});
         ASSERT_GT(pid, 0);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(rng));
+        const auto begin = std::chrono::steady_clock::now();
+        auto until = begin + std::chrono::milliseconds(afterWrite ? 60000 : delayMs(rng));
+        bool wrote = false;
         std::int64_t seen = previous;
         while (std::chrono::steady_clock::now() < until) {
             const std::int64_t stamp = StampOnDisk(file);
             if (stamp > seen) seen = stamp;
+            if (afterWrite && !wrote && seen > previous) {
+                wrote = true;
+                until = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterWriteMs(rng));
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ::kill(pid, SIGKILL);
         game.Finish(pid);
+        if (afterWrite) {
+            ASSERT_TRUE(wrote) << "kill " << i << ": no autosave within a minute";
+        }
 
         engine::SaveStore save = mktest::ReadSave(game);
         ASSERT_EQ(save.LastLoad(), engine::SaveStore::LoadResult::Loaded) << "kill " << i;
@@ -83,8 +96,6 @@ TEST(CrashSafetyRunTest, KilledAtRandomTheSaveLoadsWholeAndKeepsTheLastCompleted
         if (stamp > previous) ++loadedAfterWrite;
         previous = stamp;
     }
-    // Most runs lived long enough to write: the kills hit running games, not only start-ups.
-    EXPECT_GT(loadedAfterWrite, kills / 3);
     // And the game goes on from the last save.
     const auto after = game.Run({"--seconds", "5", "--start-time", StartTime(kills + 1)});
     EXPECT_EQ(after.exitCode, 0) << after.output;

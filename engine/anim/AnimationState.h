@@ -25,7 +25,7 @@ class AnimationState;
 
 class TrackEntry {
 public:
-    const std::string& animationName() const { return name_; }
+    const std::string& animationName() const { return animation_ ? animation_->name : name_; }
     // Null for an empty or missing animation.
     const SkeletonAnimationData* animation() const { return animation_; }
     float duration() const { return animation_ ? animation_->duration : 0.0f; }
@@ -60,7 +60,7 @@ public:
 
 private:
     friend class AnimationState;
-    std::string name_;
+    std::string name_;  // only for an animation the skeleton does not have
     std::shared_ptr<const SkeletonData> owner_;  // keeps animation_ alive
     const SkeletonAnimationData* animation_ = nullptr;
     int track_ = 0;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,31 @@ TEST_F(AnimationStateTest, MissingAnimationLogsAndCompletesAtOnce) {
     EXPECT_EQ(e->duration(), 0.0f);
     Run(1);
     EXPECT_EQ(log, (Lines{"0 start fly", "1 complete fly", "1 interrupt fly", "1 start idle", "1 end fly"}));
+}
+
+TEST_F(AnimationStateTest, AnEndedEntryIsReusedOnlyOnceNoWeakReferenceToItIsLeft) {
+    std::weak_ptr<TrackEntry> watched = state->SetAnimation(0, "attack", false);
+    const TrackEntry* old = watched.lock().get();
+    Run(1);
+    // Replaced, mixed out and dropped by the state: the weak reference expires, and while it is
+    // held the entry's memory never comes back as a new entry it could be mistaken for.
+    for (int i = 0; i < 20; ++i) {
+        auto e = state->SetAnimation(0, i % 2 ? "idle" : "die", true);
+        EXPECT_NE(e.get(), old) << i;
+        Run(1);
+    }
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(watched.lock(), nullptr);
+    // Once nothing refers to it, the next change reuses it.
+    watched.reset();
+    auto next = state->SetAnimation(0, "attack", false);
+    EXPECT_EQ(next.get(), old);
+    EXPECT_EQ(next->animationName(), "attack");
+    EXPECT_EQ(next->trackTime(), 0.0f);
+    EXPECT_TRUE(next->onComplete.empty());
+    log.clear();
+    Run(30);
+    EXPECT_EQ(log.back(), std::to_string(frame) + " complete attack");
 }
 
 TEST_F(AnimationStateTest, TimeScalesAndDelaysStretchTheTimeline) {

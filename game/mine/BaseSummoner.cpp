@@ -10,8 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "framework/bus/MsgCenter.h"
+#include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
 #include "framework/text/NumberConvert.h"
+#include "framework/text/TextFormat.h"
 #include "mine/Miner.h"
 #include "mine/ProduceLine.h"
 #include "player/PlayerData.h"
@@ -79,6 +81,7 @@ void BaseSummoner::Clear() {
 
 void BaseSummoner::OnAddOre(Miner*) {
     PlayerData::Instance().AddPlayerExp(lineID * 10, false);
+    if (trace) Log::Info("矿石入库: 生产线" + std::to_string(lineID) + " 经验 " + std::to_string(lineID * 10));
     MsgCenter::Instance().SendMsg(MsgType::ExpChange);
 }
 
@@ -89,6 +92,7 @@ void BaseSummoner::AddGold(Miner*, engine::Transform* pos) {
     const double gold = ProduceLine::MinerOutput(produceLine->MinerData(), produceLine->FetterMineTurbo());
     PlayerData::Instance().AddGold(gold);
     MsgCenter::Instance().SendMsg(MsgType::GoldChange);
+    if (trace) Log::Info(TextFormat::Format("矿洞交付: 生产线{0} 金币 {1:0}", lineID, gold));
     if (!isVisible || !pos) return;
     engine::Transform* fx = EffectHelp::PlayEffect(goldPath, pos->position(), engine::Vector3::right, 3.0f, nullptr, 1.0f);
     if (!fx) return;

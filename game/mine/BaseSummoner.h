@@ -20,6 +20,9 @@ public:
     BaseSummoner() = default;
     BaseSummoner(const BaseSummoner&) = default;
 
+    // Logs every delivery and ore (scripted runs); off, so a frame of the mine formats nothing.
+    static inline bool trace = false;
+
     // Scene data.
     engine::Ref<engine::SpriteRenderer> background;
     engine::Ref<engine::Transform> turbo;

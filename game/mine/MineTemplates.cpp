@@ -8,6 +8,7 @@
 #include "engine/io/Templates.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mine/FetterLine.h"
+#include "mine/MineCommands.h"
 #include "mine/Miner.h"
 #include "mine/ProduceLine.h"
 #include "mine/ProduceLineUI.h"
@@ -195,6 +196,7 @@ const char* MineTemplates::ScriptOf(int lineID) {
 }
 
 void MineTemplates::Register() {
+    MineCommands::Register();
     char path[48];
     for (int id = 1; id <= 30; ++id) {
         std::snprintf(path, sizeof path, "Prefabs/Line/Line_%02d", id);

@@ -4,7 +4,7 @@
 // miners its table employs, so that what the miners do matches the output the table promises.
 class MineTemplates {
 public:
-    // Registers every template (idempotent).
+    // Registers every template and the mine's script commands (idempotent).
     static void Register();
     // The script a line's station plays ("mine/scripts/<name>"); null for a station without miners.
     static const char* ScriptOf(int lineID);

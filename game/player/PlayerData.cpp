@@ -49,6 +49,7 @@ void PlayerData::SetES3Setting(const std::string& fileName) {
     playerDeadTimes = -1;
     goldCache = 0;
     goldCache2 = -2;
+    goldDirty_ = false;
 }
 
 void PlayerData::NoteRead(std::string_view key) const {
@@ -58,7 +59,10 @@ void PlayerData::NoteRead(std::string_view key) const {
                             "\" was read before the save file was opened; it sees new-player values");
 }
 
-bool PlayerData::SaveAllData() { return es3_file.SyncInBackground(es3_setting); }
+bool PlayerData::SaveAllData() {
+    FlushGold();
+    return es3_file.SyncInBackground(es3_setting);
+}
 
 bool PlayerData::WaitForSaves() { return engine::SaveWriter::Flush(); }
 
@@ -122,9 +126,16 @@ void PlayerData::SetGoldDouble() {
     if (goldCache2 < -1) goldCache2 = -1; // a damaged negative balance must not look "not loaded"
 }
 
-void PlayerData::StoreGold() {
-    SetGoldDouble();
-    Save<std::string>(key_gold, BigIntegerUtil::ToString(goldCache));
+void PlayerData::FlushGold() const {
+    if (!goldDirty_) return;
+    goldDirty_ = false;
+    es3_file.Save<std::string>(key_gold, BigIntegerUtil::ToString(goldCache));
+}
+
+void PlayerData::ForgetGold() {
+    goldDirty_ = false;
+    goldCache = 0;
+    goldCache2 = -2;
 }
 
 double PlayerData::GetGold2() {
@@ -149,7 +160,8 @@ bool PlayerData::AddGold(double gold) {
     } else {
         goldCache += *amount;
     }
-    StoreGold();
+    SetGoldDouble();
+    goldDirty_ = true;
     return true;
 }
 

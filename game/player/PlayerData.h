@@ -165,6 +165,7 @@ public:
     template <engine::Saveable T>
     T Load(std::string_view key, const T& fallback) const {
         NoteRead(key);
+        if (key == key_gold) FlushGold();
         return es3_file.Load<T>(key, fallback);
     }
     std::string Load(std::string_view key, const char* fallback) const { return Load<std::string>(key, std::string(fallback)); }
@@ -172,22 +173,30 @@ public:
     template <engine::Saveable T>
     std::optional<T> LoadOptional(std::string_view key) const {
         NoteRead(key);
+        if (key == key_gold) FlushGold();
         return es3_file.Load<T>(key, std::optional<T>());
     }
 
-    // Stores `value` in the cache only.
+    // Stores `value` in the cache only. A gold text stored this way replaces the balance.
     template <engine::Saveable T>
     void Save(std::string_view key, const T& value) {
+        if (key == key_gold) ForgetGold();
         es3_file.Save(key, value);
     }
-    void Save(std::string_view key, const char* value) { es3_file.Save(key, value); }
+    void Save(std::string_view key, const char* value) { Save(key, std::string_view(value)); }
+    void Save(std::string_view key, std::string_view value) {
+        if (key == key_gold) ForgetGold();
+        es3_file.Save(key, value);
+    }
     template <engine::Saveable T>
     void Save(std::string_view key, const std::optional<T>& value) {
+        if (key == key_gold) ForgetGold();
         es3_file.Save(key, value);
     }
 
     bool KeyExists(std::string_view key) const {
         NoteRead(key);
+        if (key == key_gold) FlushGold();
         return es3_file.KeyExists(key);
     }
 
@@ -199,7 +208,10 @@ public:
     // Waits for every queued save; false when one failed since the last wait (logged).
     static bool WaitForSaves();
 
-    const engine::SaveStore& ES3File() const { return es3_file; }
+    const engine::SaveStore& ES3File() const {
+        FlushGold();
+        return es3_file;
+    }
     const engine::SaveSettings& ES3Setting() const { return es3_setting; }
 
     // Not saved: set by the start-up.
@@ -440,17 +452,21 @@ private:
     void NoteRead(std::string_view key) const;
     void EnsureGold();
     void SetGoldDouble();
-    void StoreGold();
+    // The balance lives in goldCache; its decimal text goes into the store only when the store is
+    // read or written (a delivery every few frames must not format and allocate a string).
+    void FlushGold() const;
+    void ForgetGold();
     CurrencyChange ChangeCurrency(std::string_view key, std::int32_t add);
     std::int32_t LoadInt(std::string_view key, std::int32_t fallback) const { return Load<std::int32_t>(key, fallback); }
     // A stored date-time text, or nothing when absent or unreadable.
     std::optional<DateTime> LoadDateTime(std::string_view key) const;
 
     engine::SaveSettings es3_setting;
-    engine::SaveStore es3_file;
+    mutable engine::SaveStore es3_file;  // mutable: readers see the gold text written first
     std::int32_t playerDeadTimes = -1;
     BigInteger goldCache;
     double goldCache2 = -2;
+    mutable bool goldDirty_ = false;  // goldCache differs from the stored text
 
     std::int32_t offlineTime_ = 0;
     bool isFirstLogin_ = false;

@@ -441,6 +441,35 @@ TEST_F(PlayerDataTest, GoldRules) {
     EXPECT_EQ(pd.GetGold2(), 1000.0);
 }
 
+TEST_F(PlayerDataTest, GoldKeptAsANumberReachesTheFileAsItsDecimalText) {
+    {
+        PlayerData& pd = Open();
+        pd.Save<std::string>(PlayerData::key_gold, "123456789012345678901234567890");  // as an older save holds it
+        for (int i = 0; i < 1000; ++i) pd.AddGold(30);
+        pd.AddGold(-7);
+        const std::string expected = "123456789012345678901234597883";
+        // Every reader of the store sees the balance, as the file will hold it.
+        EXPECT_EQ(pd.ES3File().Load<std::string>(PlayerData::key_gold, ""), expected);
+        EXPECT_EQ(pd.Load<std::string>(PlayerData::key_gold, ""), expected);
+        ASSERT_TRUE(pd.SaveAllData());
+        ASSERT_TRUE(PlayerData::WaitForSaves());
+        // More gold after the write goes into the next one.
+        pd.AddGold(1);
+        ASSERT_TRUE(pd.SaveAllData());
+    }
+    PlayerData& pd = Open();
+    EXPECT_EQ(pd.ES3File().KindOf(PlayerData::key_gold), engine::SaveKind::String);
+    EXPECT_EQ(BigIntegerUtil::ToString(pd.GetGold()), "123456789012345678901234597884");
+
+    // A text stored over a changed balance wins over it, also in the file.
+    pd.AddGold(5);
+    pd.Save<std::string>(PlayerData::key_gold, "77");
+    EXPECT_EQ(BigIntegerUtil::ToString(pd.GetGold()), "77");
+    pd.AddGold(3);
+    ASSERT_TRUE(pd.SaveAllData());
+    EXPECT_EQ(BigIntegerUtil::ToString(Open().GetGold()), "80");
+}
+
 TEST_F(PlayerDataTest, HasGoldComparesExactly) {
     PlayerData& pd = Open();
     pd.Save<std::string>(PlayerData::key_gold, "18014398509481983");

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "battle/BattlefieldSkillManager.h"
+#include "battle/GameWorld.h"
+#include "battle/MainScene.h"
+#include "battle/TowerManager.h"
 #include "data/ConfigMgr.h"
 #include "data/ConfigRecords.h"
 #include "data/GameDataHelp.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,10 +22,15 @@
 #include "framework/ui/Toast.h"
 #include "framework/ui/UIManager.h"
 #include "meta/ADButton.h"
+#include "meta/AdPlus.h"
 #include "meta/Analytics.h"
+#include "player/HeroDataManager.h"
 #include "player/PlayerData.h"
 #include "player/TaskType.h"
+#include "screens/QualityIcon.h"
 #include "screens/ScreenKit.h"
+#include "skills/EffectHelp.h"
+#include "skills/MainSkill.h"
 
 using Kind = UpgradeButtonSet::Kind;
 
@@ -39,6 +48,21 @@ void SetText(engine::Text* t, const std::string& s) {
 void SetSprite(engine::Image* i, const std::string& path) {
     if (i) i->SetSprite(path);
 }
+// What shows or hides an advert button: its block when a no-advert companion stands beside it
+// (the companion decides which of the two is seen), else the button itself.
+engine::GameObject* AdHost(ADButton* b) {
+    if (!b) return nullptr;
+    engine::Transform* parent = b->transform().parent();
+    if (parent && parent->gameObject().GetComponent<AdPlus>()) return &parent->gameObject();
+    return &b->gameObject();
+}
+
+// The node that shows the gate text: the text's parent.
+engine::GameObject* GateOf(engine::Text* t) {
+    if (!t) return nullptr;
+    return t->transform().parent() ? &t->transform().parent()->gameObject() : &t->gameObject();
+}
+
 void Task(TaskType type) { MsgCenter::Instance().SendMsg(MsgType::TaskEvent, {type}); }
 
 // Charges a kind's cost; the caller has checked the balance.
@@ -63,9 +87,7 @@ void UpgradeButtonSet::Show(double upgradeGold, int upgradeDiamod, int upgradeAd
     type = Kind::None;
     gold = 0.0;
     diamond = ad = 0;
-    engine::GameObject* gate = nullptr;
-    if (engine::Text* t = lineUnlockInfo.Get())
-        gate = t->transform().parent() ? &t->transform().parent()->gameObject() : &t->gameObject();
+    engine::GameObject* gate = GateOf(lineUnlockInfo.Get());
     const bool open = unlockLine <= 0 || PlayerData::Instance().GetHighestUnlockLevel() >= unlockLine;
     if (curLv < maxLv && open) {
         SetActive(gate, false);
@@ -89,7 +111,7 @@ void UpgradeButtonSet::Show(double upgradeGold, int upgradeDiamod, int upgradeAd
             type = Kind::Diamond;
         }
         if (ADButton* b = adBtn.Get()) {
-            b->gameObject().SetActive(upgradeAd > 0);
+            SetActive(AdHost(b), upgradeAd > 0);
             b->onPlayed = upgradeAd > 0 ? std::move(onAd) : nullptr;
         }
         if (upgradeAd > 0) type = Kind::AD;
@@ -102,8 +124,18 @@ void UpgradeButtonSet::Show(double upgradeGold, int upgradeDiamod, int upgradeAd
     SetActive(diamondBtn.Get(), false);
     if (ADButton* b = adBtn.Get()) {
         b->onPlayed = nullptr;
-        b->gameObject().SetActive(false);
+        SetActive(AdHost(b), false);
     }
+}
+
+void UpgradeButtonSet::Hide() {
+    type = Kind::None;
+    gold = 0.0;
+    diamond = ad = 0;
+    SetActive(goldBtn.Get(), false);
+    SetActive(diamondBtn.Get(), false);
+    SetActive(AdHost(adBtn.Get()), false);
+    SetActive(GateOf(lineUnlockInfo.Get()), false);
 }
 
 bool UpgradeButtonSet::CanPay(Kind kind) const {
@@ -141,9 +173,7 @@ void CastlePanelHeroItem::CastleUpgrade(int castleLv, int heroID) {
         SetActive(m_unlockNode.Get(), true);
         SetActive(m_add.Get(), heroID <= 0);
         SetActive(m_icon.Get(), heroID > 0);
-        if (heroID > 0)
-            if (const auto* hero = GameDataHelp::Instance().GetHeroConfig(heroID))
-                if (!hero->battle_icon().empty()) SetSprite(m_icon.Get(), hero->battle_icon().front());
+        if (heroID > 0) ShowInfo(heroID);
     } else {
         SetText(m_unlockLv.Get(), TextFormat::Format("LV.{0}", m_unlockLV));
         SetActive(m_lockNode.Get(), true);
@@ -151,9 +181,92 @@ void CastlePanelHeroItem::CastleUpgrade(int castleLv, int heroID) {
     }
 }
 
+void CastlePanelHeroItem::ShowInfo(int heroID) {
+    QualityIcon* icon = m_icon.Get();
+    const auto* hero = GameDataHelp::Instance().GetHeroConfig(heroID);
+    const auto data = HeroDataManager::Instance().GetHero(heroID);
+    if (!icon || !hero || !data) return;
+    icon->Set(hero->battle_icon().empty() ? std::string() : hero->battle_icon().front(), data->star);
+}
+
 void CastlePanelHeroItem::OnClick() {
     std::vector<std::any> args{m_pos, m_heroType};
     UIManager::Instance().Show("HeroChoosePanel", 4, true, true, false, std::any(std::move(args)));
+}
+
+// ---- CastlePanelEntry ------------------------------------------------------------------------
+
+template <class Cfg>
+bool CastlePanelEntry::Show(const Cfg* cfg, int castleLv, int maxLv, Skill::MainSkill* skill) {
+    buttons.type = Kind::None;
+    m_skill = {};
+    if (!cfg) {
+        SetActive(m_lockNode.Get(), false);
+        SetActive(m_unlockNode.Get(), false);
+        return false;
+    }
+    const auto* skillCfg = GameDataHelp::Instance().GetSkillConfig(cfg->skillID());
+    const std::string icon = skillCfg ? skillCfg->icon() : std::string();
+    if (castleLv < cfg->unlockLV()) {
+        SetActive(m_lockNode.Get(), true);
+        SetActive(m_unlockNode.Get(), false);
+        SetText(m_lockInfo.Get(), TextFormat::Format(ScreenKit::Text(136), cfg->unlockLV()));
+        SetSprite(m_lockIcon.Get(), icon);
+        SetText(m_skillInfo.Get(), ScreenKit::Text(cfg->info()));
+        return false;
+    }
+    SetActive(m_lockNode.Get(), false);
+    SetActive(m_unlockNode.Get(), true);
+    m_skill = skill;
+    SetSprite(m_unlockIcon.Get(), icon);
+    SetText(m_title.Get(), ScreenKit::Text(cfg->title()));
+    SetText(m_info.Get(), ScreenKit::Text(cfg->info()));
+    SetText(m_cdInfo.Get(), ScreenKit::Text(cfg->cdInfo()));
+    SetActive(m_cdInfo.Get(), true);
+    SetText(m_lv.Get(), TextFormat::Format("LV.{0}", m_level));
+    engine::Ref<CastlePanelEntry> self(this);
+    buttons.Show(cfg->upgradeGold(), cfg->upgradeDiamod(), cfg->upgradeAd(), cfg->unlockLine(), m_level, maxLv,
+                 [self](bool ret) {
+                     if (CastlePanelEntry* e = self.Get()) e->OnAdUpgradeBtn(ret);
+                 });
+    return true;
+}
+
+template <class Cfg>
+bool CastlePanelEntry::HotDot(const Cfg* cfg, int maxLv, double gold, int diamond, int highestLine, int castleLv) const {
+    if (!cfg || m_level >= maxLv || castleLv < cfg->unlockLV() || highestLine < cfg->unlockLine()) return false;
+    return (cfg->upgradeGold() > 0 && gold >= cfg->upgradeGold()) ||
+           (cfg->upgradeDiamod() > 0 && diamond >= cfg->upgradeDiamod());
+}
+
+void CastlePanelEntry::PlayLevelUp() {
+    if (engine::GameObject* node = m_upgradeNode.Get()) EffectHelp::PlayEffect(kLevelUpEffect, &node->transform(), 2.0f);
+}
+
+void CastlePanelEntry::Update() {
+    if (Skill::MainSkill* skill = m_skill.Get(); skill && m_cdImg.Get()) {
+        const float cd = skill->CD();
+        const float left = cd > 0.0f ? (skill->GetPlayTime() - engine::Time::time()) / cd : 0.0f;
+        m_cdImg->SetFillAmount(std::clamp(left, 0.0f, 1.0f));
+    }
+    buttons.Check();
+}
+
+void CastlePanelEntry::OnCloned(const engine::CloneMap& map) {
+    engine::Behaviour::OnCloned(map);
+    for (auto* r : {&m_lockInfo, &m_skillInfo, &m_title, &m_lv, &m_cdInfo, &m_info}) *r = map.Map(*r);
+    m_lockNode = map.Map(m_lockNode);
+    m_unlockNode = map.Map(m_unlockNode);
+    m_upgradeNode = map.Map(m_upgradeNode);
+    m_lockIcon = map.Map(m_lockIcon);
+    m_unlockIcon = map.Map(m_unlockIcon);
+    m_cdImg = map.Map(m_cdImg);
+    buttons.goldInfo = map.Map(buttons.goldInfo);
+    buttons.goldBtn = map.Map(buttons.goldBtn);
+    buttons.diamondInfo = map.Map(buttons.diamondInfo);
+    buttons.diamondBtn = map.Map(buttons.diamondBtn);
+    buttons.adBtn = map.Map(buttons.adBtn);
+    buttons.lineUnlockInfo = map.Map(buttons.lineUnlockInfo);
 }
 
 // ---- CastlePanelSkillItem --------------------------------------------------------------------
@@ -164,50 +277,20 @@ void CastlePanelSkillItem::Init(int type) {
 }
 
 void CastlePanelSkillItem::Refresh(int castleLv) {
-    buttons.type = Kind::None;
     PlayerData& pd = PlayerData::Instance();
     GameDataHelp& data = GameDataHelp::Instance();
     m_level = pd.GetBattlefieldSkillLevel(m_type);
-    const auto* cfg = data.GetBattlefieldSkillConfig(m_type, m_level);
-    if (!cfg) {
-        SetActive(m_lockNode.Get(), false);
-        SetActive(m_unlockNode.Get(), false);
-        return;
-    }
-    const auto* skillCfg = data.GetSkillConfig(cfg->skillID());
-    const std::string icon = skillCfg ? skillCfg->icon() : std::string();
-    if (castleLv < cfg->unlockLV()) {
-        SetActive(m_lockNode.Get(), true);
-        SetActive(m_unlockNode.Get(), false);
-        SetText(m_lockInfo.Get(), TextFormat::Format(ScreenKit::Text(136), cfg->unlockLV()));
-        SetSprite(m_lockIcon.Get(), icon);
-        SetText(m_skillInfo.Get(), ScreenKit::Text(cfg->info()));
-        return;
-    }
-    SetActive(m_lockNode.Get(), false);
-    SetActive(m_unlockNode.Get(), true);
-    SetSprite(m_unlockIcon.Get(), icon);
-    SetText(m_title.Get(), ScreenKit::Text(cfg->title()));
-    SetText(m_info.Get(), ScreenKit::Text(cfg->info()));
-    SetText(m_cdInfo.Get(), ScreenKit::Text(cfg->cdInfo()));
-    SetActive(m_cdInfo.Get(), true);
-    SetText(m_lv.Get(), TextFormat::Format("LV.{0}", m_level));
-    engine::Ref<CastlePanelSkillItem> self(this);
-    buttons.Show(cfg->upgradeGold(), cfg->upgradeDiamod(), cfg->upgradeAd(), cfg->unlockLine(), m_level,
-                 data.GetBattlefieldSkillMaxLevel(m_type), [self](bool ret) {
-                     if (CastlePanelSkillItem* s = self.Get()) s->OnAdUpgradeBtn(ret);
-                 });
-    if (pd.GetBattlefieldSkillUnlock(m_type) != 1) pd.SetBattlefieldSkillUnlock(m_type);
+    Skill::MainSkill* skill =
+        BattlefieldSkillManager::HasInstance() ? BattlefieldSkillManager::Instance().GetSkill(m_type) : nullptr;
+    if (Show(data.GetBattlefieldSkillConfig(m_type, m_level), castleLv, data.GetBattlefieldSkillMaxLevel(m_type), skill) &&
+        pd.GetBattlefieldSkillUnlock(m_type) != 1)
+        pd.SetBattlefieldSkillUnlock(m_type);
 }
 
 bool CastlePanelSkillItem::CheckHotDot(double gold, int diamond, int highestLine, int castleLv) const {
     GameDataHelp& data = GameDataHelp::Instance();
-    const auto* cfg = data.GetBattlefieldSkillConfig(m_type, m_level);
-    if (!cfg || m_level >= data.GetBattlefieldSkillMaxLevel(m_type) || castleLv < cfg->unlockLV() ||
-        highestLine < cfg->unlockLine())
-        return false;
-    return (cfg->upgradeGold() > 0 && gold >= cfg->upgradeGold()) ||
-           (cfg->upgradeDiamod() > 0 && diamond >= cfg->upgradeDiamod());
+    return HotDot(data.GetBattlefieldSkillConfig(m_type, m_level), data.GetBattlefieldSkillMaxLevel(m_type), gold,
+                  diamond, highestLine, castleLv);
 }
 
 void CastlePanelSkillItem::OnAdUpgradeBtn(bool ret) {
@@ -231,25 +314,68 @@ bool CastlePanelSkillItem::OnUp(Kind type) {
     }
     Pay(type, buttons.gold, buttons.diamond, UseChannel::CastlePassive);
     Refresh(castleLv);
+    PlayLevelUp();
     return true;
 }
 
-void CastlePanelSkillItem::Update() { buttons.Check(); }
+// ---- CastlePanelTowerItem --------------------------------------------------------------------
 
-void CastlePanelSkillItem::OnCloned(const engine::CloneMap& map) {
-    engine::Behaviour::OnCloned(map);
-    for (auto* r : {&m_lockInfo, &m_skillInfo, &m_title, &m_lv, &m_cdInfo, &m_info}) *r = map.Map(*r);
-    m_lockNode = map.Map(m_lockNode);
-    m_unlockNode = map.Map(m_unlockNode);
-    m_upgradeNode = map.Map(m_upgradeNode);
-    m_lockIcon = map.Map(m_lockIcon);
-    m_unlockIcon = map.Map(m_unlockIcon);
-    buttons.goldInfo = map.Map(buttons.goldInfo);
-    buttons.goldBtn = map.Map(buttons.goldBtn);
-    buttons.diamondInfo = map.Map(buttons.diamondInfo);
-    buttons.diamondBtn = map.Map(buttons.diamondBtn);
-    buttons.adBtn = map.Map(buttons.adBtn);
-    buttons.lineUnlockInfo = map.Map(buttons.lineUnlockInfo);
+namespace {
+
+TowerManager* Towers() {
+    MainScene2* scene = GameWorld::HasInstance() ? GameWorld::Instance().GetMainScene2() : nullptr;
+    return scene ? dynamic_cast<TowerManager*>(scene->towerManager()) : nullptr;
+}
+
+}  // namespace
+
+void CastlePanelTowerItem::Init(int id) {
+    m_id = id;
+    m_level = PlayerData::Instance().GetBattlefieldTowerLevel(id);
+}
+
+void CastlePanelTowerItem::Refresh(int castleLv) {
+    PlayerData& pd = PlayerData::Instance();
+    GameDataHelp& data = GameDataHelp::Instance();
+    m_level = pd.GetBattlefieldTowerLevel(m_id);
+    Tower* tower = Towers() ? Towers()->GetTower(m_id) : nullptr;
+    if (Show(data.GetBattlefieldTowerConfig(m_id, m_level), castleLv, data.GetBattlefieldTowerMaxLevel(m_id),
+             tower ? tower->skill() : nullptr) &&
+        pd.GetBattlefieldTowerUnlock(m_id) != 1)
+        pd.SetBattlefieldTowerUnlock(m_id);
+}
+
+bool CastlePanelTowerItem::CheckHotDot(double gold, int diamond, int highestLine, int castleLv) const {
+    GameDataHelp& data = GameDataHelp::Instance();
+    return HotDot(data.GetBattlefieldTowerConfig(m_id, m_level), data.GetBattlefieldTowerMaxLevel(m_id), gold, diamond,
+                  highestLine, castleLv);
+}
+
+void CastlePanelTowerItem::OnAdUpgradeBtn(bool ret) {
+    Analytics::CastlesHeroSkillADEventClick();
+    if (!ret) {
+        Analytics::CastleHeroSkillADEventFail();
+        return;
+    }
+    if (OnUp(Kind::AD)) Analytics::CastleHeroSkillADEventReward();
+}
+
+bool CastlePanelTowerItem::OnUp(Kind type) {
+    PlayerData& pd = PlayerData::Instance();
+    // Tested again before the payment: the level must still be the one shown and below the maximum.
+    if (type == Kind::None || !buttons.CanPay(type) || pd.GetBattlefieldTowerLevel(m_id) != m_level ||
+        m_level >= GameDataHelp::Instance().GetBattlefieldTowerMaxLevel(m_id))
+        return false;
+    Pay(type, buttons.gold, buttons.diamond, UseChannel::CastleBattery);
+    const int lv = m_level;
+    pd.SetBattlefieldTowerLevel(m_id, lv + 1);
+    if (TowerManager* towers = Towers()) towers->UpgradeTower(m_id);
+    Refresh(pd.GetBattlefieldLevel());
+    Task(TaskType::TowerUpgrade);
+    Analytics::DefensiveTurretEvent(TextFormat::Format("{0}_{1}", m_id, lv + 1));
+    Log::Info(TextFormat::Format("炮塔升级: {0} 等级 {1}", m_id, lv + 1));
+    PlayLevelUp();
+    return true;
 }
 
 // ---- CastlePanel -----------------------------------------------------------------------------
@@ -320,7 +446,21 @@ void CastlePanel::Refresh() {
         buttons.Show(0.0, 0, 0, 0, lv, lv, nullptr);
 
     RefreshHero(lv);
-    SwapPage(m_page != 0 ? m_page : 1);
+    InitTowers();
+    // The towers' tab opens first once they stand; a tab chosen earlier stays.
+    SwapPage(m_page != 0 ? m_page : (pd.IsSecondSceneStart() ? 2 : 1));
+}
+
+void CastlePanel::InitTowers() {
+    if (!PlayerData::Instance().IsSecondSceneStart() || !towers.empty() || !towerTemplate) return;
+    const int n = GameDataHelp::Instance().GetBattlefieldTowerNum();
+    for (int i = 0; i < n; ++i) {
+        CastlePanelTowerItem* t = towerTemplate(i);
+        if (!t) continue;
+        t->Init(i + 1);
+        t->gameObject().SetActive(true);
+        towers.emplace_back(t);
+    }
 }
 
 void CastlePanel::RefreshHero(int lv) {
@@ -347,6 +487,11 @@ bool CastlePanel::OnUp(Kind type) {
     Pay(type, buttons.gold, buttons.diamond, UseChannel::CastleUpgrade);
     MsgCenter& bus = MsgCenter::Instance();
     bus.SendMsg(MsgType::BattlefieldUpgrade);
+    if (engine::GameObject* node = m_upgradeNode.Get())
+        if (engine::Transform* fx = EffectHelp::PlayEffect(kLevelUpEffect, &node->transform(), 1.5f)) {
+            fx->SetLocalPosition(engine::Vector3::zero);
+            fx->SetLocalScale(engine::Vector3::one);
+        }
     Task(TaskType::UpCastle);
     Task(TaskType::UpCastle2Lv16);
     Refresh();
@@ -361,10 +506,15 @@ void CastlePanel::SwapPage(int page) {
     if (page == 1)
         for (auto& r : skills)
             if (CastlePanelSkillItem* s = r.Get()) s->Refresh(lv);
+    if (page == 2)
+        for (auto& r : towers)
+            if (CastlePanelTowerItem* t = r.Get()) t->Refresh(lv);
     SetActive(m_skillRedDot.Get(), page == 2);
-    SetActive(m_towerRedDot.Get(), false);
+    SetActive(m_towerRedDot.Get(), page == 1 && !towers.empty());
     for (auto& r : skills)
         if (CastlePanelSkillItem* s = r.Get()) s->gameObject().SetActive(page == 1);
+    for (auto& r : towers)
+        if (CastlePanelTowerItem* t = r.Get()) t->gameObject().SetActive(page == 2);
 }
 
 void CastlePanel::OnSwapSkillBtn() {
@@ -373,22 +523,30 @@ void CastlePanel::OnSwapSkillBtn() {
 
 void CastlePanel::OnSwapTowerBtn() {
     // The towers stand in the second scene only.
-    if (!PlayerData::Instance().IsSecondSceneStart()) Toast::Show(ScreenKit::Text(134));
+    if (!PlayerData::Instance().IsSecondSceneStart()) {
+        Toast::Show(ScreenKit::Text(134));
+        return;
+    }
+    InitTowers();
+    if (m_page != 2) SwapPage(2);
+}
+
+template <class Entry>
+bool CastlePanel::Dot(const std::vector<engine::Ref<Entry>>& entries, int castleLv) {
+    PlayerData& pd = PlayerData::Instance();
+    const double gold = pd.GetGold2();
+    const int diamond = pd.GetDiamond();
+    const int line = pd.GetHighestUnlockLevel();
+    for (auto& r : entries)
+        if (Entry* e = r.Get(); e && e->CheckHotDot(gold, diamond, line, castleLv)) return true;
+    return false;
 }
 
 void CastlePanel::Update() {
     buttons.Check();
-    if (m_page == 2) {
-        PlayerData& pd = PlayerData::Instance();
-        const double gold = pd.GetGold2();
-        const int diamond = pd.GetDiamond();
-        const int line = pd.GetHighestUnlockLevel();
-        bool dot = false;
-        for (auto& r : skills)
-            if (CastlePanelSkillItem* s = r.Get(); s && s->CheckHotDot(gold, diamond, line, m_battlefieldLevel)) {
-                dot = true;
-                break;
-            }
-        if (engine::Image* i = m_skillRedDot.Get()) i->SetEnabled(dot);
+    if (m_page == 1 && !towers.empty()) {
+        if (engine::Image* i = m_towerRedDot.Get()) i->SetEnabled(Dot(towers, m_battlefieldLevel));
+    } else if (m_page == 2) {
+        if (engine::Image* i = m_skillRedDot.Get()) i->SetEnabled(Dot(skills, m_battlefieldLevel));
     }
 }

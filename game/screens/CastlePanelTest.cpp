@@ -17,7 +17,7 @@ namespace {
 class CastlePanelTest : public stest::PanelWorld {
 protected:
     // Four levels in two stages (A A A | B): level 1 costs gold, 2 diamonds, 3 an advert, 4 is the last.
-    CastlePanel* Open(int skillUnlockLv = 3) {
+    CastlePanel* Open(int skillUnlockLv = 3, bool secondScene = false) {
         const char* res[] = {"A", "A", "A", "B"};
         for (int lv = 1; lv <= 4; ++lv)
             tables.Add("BattlefieldCfg", {lv, 1, {{"lv", lv}, {"hp", 100 * lv}, {"res", std::string(res[lv - 1])},
@@ -32,11 +32,14 @@ protected:
         PlayerData& pd = Begin();
         pd.AddGold(-pd.GetGold2());  // a fresh save starts with some of both
         pd.AddDiamond(-pd.GetDiamond());
+        if (secondScene) pd.SetSecondSceneStart(true);
         auto* p = UIManager::Instance().Show<CastlePanel>(4, true, true, true);
         Frames(1);
         return p;
     }
     static int Level() { return PlayerData::Instance().GetBattlefieldLevel(); }
+    // The advert block (the advert button with its no-advert companion).
+    static bool AdShown(CastlePanel* p) { return p->buttons.adBtn->transform().parent()->gameObject().activeSelf(); }
 };
 
 TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
@@ -47,6 +50,7 @@ TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
     EXPECT_EQ(p->m_lvMax->text(), "LV:4");
     EXPECT_FLOAT_EQ(p->m_lvSlider->value(), 0.0f);
     EXPECT_EQ(p->m_hpNext->text(), "200");
+    EXPECT_FALSE(AdShown(p)) << "level 1 has no advert cost";
 
     // Too little gold: the button stays off and a stale press is refused without charge.
     pd.AddGold(60.0);
@@ -76,7 +80,7 @@ TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
     EXPECT_EQ(pd.GetDiamond(), 2);
 
     // Advert: a failed video gives nothing, a watched one the level at no cost.
-    ASSERT_TRUE(p->buttons.adBtn->gameObject().activeSelf());
+    ASSERT_TRUE(AdShown(p));
     ASSERT_TRUE(p->buttons.adBtn->onPlayed);
     p->buttons.adBtn->onPlayed(false);
     EXPECT_EQ(Level(), 3);
@@ -86,7 +90,7 @@ TEST_F(CastlePanelTest, EachCostKindRaisesTheCastleOnlyWhenItCanBePaid) {
 
     // The last level: the maximum text, no buttons, no next hit points, a full bar.
     EXPECT_EQ(p->buttons.lineUnlockInfo->text(), ScreenKit::Text(143));
-    EXPECT_FALSE(p->buttons.adBtn->gameObject().activeSelf());
+    EXPECT_FALSE(AdShown(p));
     EXPECT_FALSE(p->m_hpNextNode->activeSelf());
     EXPECT_FLOAT_EQ(p->m_lvSlider->value(), 1.0f);
     // A late advert result or a stale press past the last level saves nothing.
@@ -128,6 +132,51 @@ TEST_F(CastlePanelTest, UnlockedSkillLevelsForGoldAndStopsAtItsMaximum) {
     EXPECT_FALSE(s->OnUp(UpgradeButtonSet::Kind::Gold)) << "level 2 is the maximum";
     EXPECT_EQ(pd.GetBattlefieldSkillLevel(1), 2);
     EXPECT_DOUBLE_EQ(pd.GetGold2(), 70.0);
+}
+
+TEST_F(CastlePanelTest, TowersAppearWithTheSecondSceneOnTheirTabAndLevelOnlyWhenPaid) {
+    for (int lv = 1; lv <= 2; ++lv)
+        tables.Add("TurretSkillConfig", {lv, 1, {{"type", 1}, {"unlockLV", 1}, {"skillID", 1}, {"upgradeGold", 40.0}}});
+    CastlePanel* p = Open();
+    PlayerData& pd = PlayerData::Instance();
+    EXPECT_TRUE(p->towers.empty()) << "no towers before the second scene";
+    p->Hide();
+    pd.SetSecondSceneStart(true);
+    p = UIManager::Instance().Show<CastlePanel>(4, true, true, true);
+    Frames(1);
+    ASSERT_EQ(p->towers.size(), 1u);
+    EXPECT_EQ(p->m_page, 1) << "the tab chosen at the first show stays";
+    p->OnSwapTowerBtn();
+    EXPECT_EQ(p->m_page, 2);
+    CastlePanelTowerItem* t = p->towers[0].Get();
+    EXPECT_TRUE(t->gameObject().activeSelf());
+    EXPECT_FALSE(p->skills[0]->gameObject().activeSelf());
+    EXPECT_EQ(pd.GetBattlefieldTowerUnlock(1), 1);
+    EXPECT_FALSE(t->OnUp(UpgradeButtonSet::Kind::Gold)) << "no gold";
+    EXPECT_EQ(pd.GetBattlefieldTowerLevel(1), 1);
+    pd.AddGold(50.0);
+    Frames(1);
+    ASSERT_TRUE(t->buttons.goldBtn->IsInteractable());
+    t->buttons.goldBtn->Press();
+    EXPECT_EQ(pd.GetBattlefieldTowerLevel(1), 2);
+    EXPECT_DOUBLE_EQ(pd.GetGold2(), 10.0);
+    pd.AddGold(100.0);
+    EXPECT_FALSE(t->OnUp(UpgradeButtonSet::Kind::Gold)) << "level 2 is the maximum";
+    EXPECT_EQ(pd.GetBattlefieldTowerLevel(1), 2);
+    EXPECT_DOUBLE_EQ(pd.GetGold2(), 110.0);
+}
+
+TEST_F(CastlePanelTest, AFirstShowAfterTheSecondSceneOpensOnTheTowers) {
+    tables.Add("TurretSkillConfig", {1, 1, {{"type", 1}, {"unlockLV", 1}, {"skillID", 1}}});
+    CastlePanel* p = Open(3, true);
+    EXPECT_EQ(p->m_page, 2);
+    ASSERT_EQ(p->towers.size(), 1u);
+    EXPECT_TRUE(p->towers[0]->gameObject().activeSelf());
+    p->OnSwapSkillBtn();
+    p->Hide();
+    p = UIManager::Instance().Show<CastlePanel>(4, true, true, true);
+    EXPECT_EQ(p->m_page, 1) << "a tab chosen earlier stays";
+    EXPECT_EQ(p->towers.size(), 1u) << "built once";
 }
 
 TEST_F(CastlePanelTest, TheTowerTabIsATipBeforeTheSecondScene) {

@@ -31,6 +31,7 @@
 #include "screens/TopPanel.h"
 #include "screens/ChestAwardPanel.h"
 #include "screens/GetPanel.h"
+#include "screens/HeroPanels.h"
 #include "screens/ItemTipPanel.h"
 #include "screens/PreviewPanel.h"
 #include "screens/QualityIcon.h"
@@ -270,34 +271,11 @@ void BuildPreview(GameObject& root) {
     CloseBtn(t, panel, {440.0f, 640.0f});
 }
 
-// Gold, diamond and advert buttons side by side, and the gate text in their place.
-void BuildUpgradeButtons(UpgradeButtonSet& set, engine::Transform* t, engine::Vector2 pos, const char* adKey,
-                         engine::Component* owner, void (*gold)(engine::Component&), void (*diamond)(engine::Component&)) {
-    GameObject* node = UiFactory::CreateObject("Upgrade", t);
-    Rt(node).SetAnchoredPosition(pos);
-    engine::Transform* n = &node->transform();
-    engine::Button* g = Btn("GoldBtn", n, "", {-300.0f, 0.0f}, {220.0f, 90.0f});
-    set.goldBtn = g;
-    set.goldInfo = g->GetComponentInChildren<engine::Text>(true);
-    engine::Button* d = Btn("DiamondBtn", n, "", {-60.0f, 0.0f}, {220.0f, 90.0f});
-    set.diamondBtn = d;
-    set.diamondInfo = d->GetComponentInChildren<engine::Text>(true);
-    GameObject* block = nullptr;
-    set.adBtn = AdBlock(n, adKey, "Advert / 广告", {200.0f, 0.0f}, block);
-    GameObject* gate = UiFactory::CreateObject("Gate", n);
-    set.lineUnlockInfo = Label("Info", &gate->transform(), "", {}, {760.0f, 80.0f}, 34);
-    engine::Ref<engine::Component> self(owner);
-    g->onClick.Add([self, gold] {
-        if (engine::Component* c = self.Get()) gold(*c);
-    });
-    d->onClick.Add([self, diamond] {
-        if (engine::Component* c = self.Get()) diamond(*c);
-    });
-}
-
-CastlePanelSkillItem* BuildCastleSkill(engine::Transform* parent, int index) {
-    engine::Image* bg = Box("Skill", parent, {960.0f, 210.0f}, {0.0f, -40.0f - 225.0f * static_cast<float>(index)}, kCell);
-    auto* item = bg->gameObject().AddComponent<CastlePanelSkillItem>();
+// One entry of a castle tab (a skill type or a tower), index-th from the top of the list.
+template <class Entry>
+Entry* BuildCastleEntry(const char* name, engine::Transform* parent, int index, const char* adKey) {
+    engine::Image* bg = Box(name, parent, {960.0f, 210.0f}, {0.0f, -40.0f - 225.0f * static_cast<float>(index)}, kCell);
+    auto* item = bg->gameObject().AddComponent<Entry>();
     engine::Transform* t = &bg->transform();
     GameObject* lock = UiFactory::CreateObject("Lock", t);
     item->m_lockNode = lock;
@@ -308,15 +286,27 @@ CastlePanelSkillItem* BuildCastleSkill(engine::Transform* parent, int index) {
     item->m_unlockNode = open;
     engine::Transform* o = &open->transform();
     item->m_unlockIcon = Box("Icon", o, {160.0f, 160.0f}, {-380.0f, 20.0f}, kBox);
+    // The cooldown still to run darkens the icon from the top.
+    engine::Image* cd = UiFactory::CreateImage("Cd", &item->m_unlockIcon->transform(), {}, Color(0.0f, 0.0f, 0.0f, 0.6f));
+    cd->rectTransform().Stretch();
+    cd->SetType(engine::Image::Type::Filled);
+    cd->SetFillMethod(engine::Image::FillMethod::Vertical);
+    cd->SetFillOrigin(1);
+    cd->SetFillAmount(0.0f);
+    cd->SetRaycastTarget(false);
+    item->m_cdImg = cd;
     item->m_title = Label("Title", o, "", {-100.0f, 75.0f}, {360.0f, 50.0f}, 34);
     item->m_lv = Label("Lv", o, "", {200.0f, 75.0f}, {200.0f, 50.0f}, 34);
     item->m_info = Label("Info", o, "", {80.0f, 30.0f}, {700.0f, 50.0f}, 26);
     item->m_cdInfo = Label("CdInfo", o, "", {-380.0f, -90.0f}, {200.0f, 40.0f}, 24);
     GameObject* up = UiFactory::CreateObject("UpgradeNode", o);
     item->m_upgradeNode = up;
-    BuildUpgradeButtons(item->buttons, o, {80.0f, -45.0f}, "video_CastleSkill", item,
-                        [](engine::Component& c) { static_cast<CastlePanelSkillItem&>(c).OnGoldUpgradeBtn(); },
-                        [](engine::Component& c) { static_cast<CastlePanelSkillItem&>(c).OnDiamondUpgradeBtn(); });
+    ScreenPanels::BuildUpgradeButtons(item->buttons, o, {140.0f, -45.0f}, adKey, item,
+                                      [](engine::Component& c) { static_cast<CastlePanelEntry&>(c).OnGoldUpgradeBtn(); },
+                                      [](engine::Component& c) { static_cast<CastlePanelEntry&>(c).OnDiamondUpgradeBtn(); });
+    // The entry is narrower than the panel: a smaller advert block keeps inside it.
+    if (ADButton* ad = item->buttons.adBtn.Get())
+        if (engine::Transform* block = ad->transform().parent()) block->SetLocalScale({0.75f, 0.75f, 1.0f});
     return item;
 }
 
@@ -340,7 +330,7 @@ void BuildCastle(GameObject& root) {
     GameObject* up = UiFactory::CreateObject("UpgradeNode", t);
     Rt(up).SetAnchoredPosition({0.0f, 460.0f});
     panel->m_upgradeNode = up;
-    BuildUpgradeButtons(panel->buttons, t, {80.0f, 460.0f}, "video_CastleUpgrade", panel,
+    ScreenPanels::BuildUpgradeButtons(panel->buttons, t, {80.0f, 460.0f}, "video_CastleUpgrade", panel,
                         [](engine::Component& c) { static_cast<CastlePanel&>(c).OnGoldUpgradeBtn(); },
                         [](engine::Component& c) { static_cast<CastlePanel&>(c).OnDiamondUpgradeBtn(); });
 
@@ -355,7 +345,7 @@ void BuildCastle(GameObject& root) {
         GameObject* open = UiFactory::CreateObject("Unlock", &slot->transform());
         item->m_unlockNode = open;
         item->m_add = &Label("Add", &open->transform(), "+", {}, {100.0f, 100.0f}, 70)->gameObject();
-        item->m_icon = Box("Icon", &open->transform(), {120.0f, 120.0f}, {}, kBox);
+        item->m_icon = QualityIcon::Create("Icon", &open->transform(), {120.0f, 120.0f});
         auto* b = slot->gameObject().AddComponent<engine::Button>();
         OnClick(b, item, [](CastlePanelHeroItem& h) { h.OnClick(); });
         panel->heroItems.emplace_back(item);
@@ -372,7 +362,17 @@ void BuildCastle(GameObject& root) {
     GameObject* list = UiFactory::CreateObject("Skills", t);
     Rt(list).SetAnchoredPosition({0.0f, 0.0f});
     const int n = GameDataHelp::Instance().GetBattlefieldSkillNum();
-    for (int i = 0; i < n; ++i) panel->skills.emplace_back(BuildCastleSkill(&list->transform(), i));
+    for (int i = 0; i < n; ++i)
+        panel->skills.emplace_back(BuildCastleEntry<CastlePanelSkillItem>(("Skill" + std::to_string(i + 1)).c_str(), &list->transform(), i,
+                                                                     "video_CastleSkill"));
+    engine::Ref<engine::Transform> towers(&list->transform());
+    panel->towerTemplate = [towers](int i) -> CastlePanelTowerItem* {
+        engine::Transform* parent = towers.Get();
+        if (!parent) return nullptr;
+        auto* item = BuildCastleEntry<CastlePanelTowerItem>(("Tower" + std::to_string(i + 1)).c_str(), parent, i, "video_CastleTower");
+        item->gameObject().SetActive(false);
+        return item;
+    };
     CloseBtn(t, panel, {460.0f, 830.0f});
 }
 
@@ -575,6 +575,30 @@ void BuildTouchEffect(GameObject& root) {
 
 namespace ScreenPanels {
 
+void BuildUpgradeButtons(UpgradeButtonSet& set, engine::Transform* t, engine::Vector2 pos, const char* adKey,
+                         engine::Component* owner, void (*gold)(engine::Component&), void (*diamond)(engine::Component&)) {
+    GameObject* node = UiFactory::CreateObject("Upgrade", t);
+    Rt(node).SetAnchoredPosition(pos);
+    engine::Transform* n = &node->transform();
+    engine::Button* g = Btn("GoldBtn", n, "", {-300.0f, 0.0f}, {220.0f, 90.0f});
+    set.goldBtn = g;
+    set.goldInfo = g->GetComponentInChildren<engine::Text>(true);
+    engine::Button* d = Btn("DiamondBtn", n, "", {-60.0f, 0.0f}, {220.0f, 90.0f});
+    set.diamondBtn = d;
+    set.diamondInfo = d->GetComponentInChildren<engine::Text>(true);
+    GameObject* block = nullptr;
+    set.adBtn = AdBlock(n, adKey, "Advert / 广告", {200.0f, 0.0f}, block);
+    GameObject* gate = UiFactory::CreateObject("Gate", n);
+    set.lineUnlockInfo = Label("Info", &gate->transform(), "", {}, {760.0f, 80.0f}, 34);
+    engine::Ref<engine::Component> self(owner);
+    g->onClick.Add([self, gold] {
+        if (engine::Component* c = self.Get()) gold(*c);
+    });
+    d->onClick.Add([self, diamond] {
+        if (engine::Component* c = self.Get()) diamond(*c);
+    });
+}
+
 void Register(std::string_view uiPath) {
     const std::string prefix(uiPath);
     engine::Templates::Register(prefix + "GetPanel", &BuildGetPanel);
@@ -590,6 +614,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(prefix + "HUDPanel", &BuildHUD);
     engine::Templates::Register(prefix + "TopPanel", &BuildTop);
     engine::Templates::Register(TopPanel::kEffect, &BuildTouchEffect);
+    HeroPanels::Register(uiPath);
     DezureduzE::ScriptCommands::Register("ui", &UiCommand);
     // A chest dropped in battle waits on the lane; its tap opens the reward pop-up, which grants it.
     ItemItem::openChest = [](int id, int, int num, bool canAD) {

@@ -44,6 +44,12 @@ std::filesystem::path GameRun::Script(std::string_view name, std::string_view te
 
 std::string GameRun::BinaryPath() { return (BinaryDir() / "app" / "minekeep").string(); }
 
+void GameRun::KeepShot(const std::filesystem::path& shot, std::string_view name) {
+    std::error_code ec;
+    std::filesystem::copy_file(shot, std::filesystem::path(BinaryPath()).parent_path() / std::string(name),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+}
+
 GameResult GameRun::Run(const std::vector<std::string>& args) const {
     const int pid = Start(args);
     if (pid < 0) {

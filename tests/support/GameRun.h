@@ -39,6 +39,8 @@ public:
 
     // $MINEKEEP_BINARY_DIR/app/minekeep
     static std::string BinaryPath();
+    // Copies a screenshot next to the executable under `name`, to be looked at after the run.
+    static void KeepShot(const std::filesystem::path& shot, std::string_view name);
 
 private:
     std::filesystem::path root_;
