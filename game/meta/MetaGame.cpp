@@ -27,6 +27,7 @@
 #include "meta/Analytics.h"
 #include "meta/CrashReportStarter.h"
 #include "meta/JavaCall.h"
+#include "meta/MetaText.h"
 #include "meta/MetaPanels.h"
 #include "meta/SettingPanel.h"
 #include "player/PlayerData.h"
@@ -137,7 +138,7 @@ void Install(bool headless) {
         engine::PublisherSdk::ParseOutcome(engine::Preferences::Shared().GetString(kOutcomePreference));
     engine::PublisherSdk::SetOutcome(outcome.value_or(headless ? engine::AdOutcome::Reward : engine::AdOutcome::Ask));
     engine::PublisherSdk::SetPresenter(&AdStandInPanel::Present);
-    FrameworkPanels::Register();
+    FrameworkPanels::Register("UI", &MetaText);
     MetaPanels::Register();
     CommandInfo::Register<AdCommand>("Meta.AdCommand");
     CommandInfo::Register<PanelCommand>("Meta.PanelCommand");

@@ -24,6 +24,7 @@
 #include "meta/TaskPanel.h"
 #include "meta/UseAndSalePanel.h"
 #include "screens/QualityIcon.h"
+#include "framework/text/TextFormat.h"
 #include "screens/ScreenKit.h"
 
 using engine::Color;
@@ -75,7 +76,7 @@ SignItem* SignCell(engine::Transform* parent, int day, Vector2 pos) {
     engine::Image* bg = Box(("Day" + std::to_string(day)).c_str(), parent, {220.0f, 300.0f}, pos, kCell);
     auto* item = bg->gameObject().AddComponent<SignItem>();
     item->day = day;
-    Label("Day", &bg->transform(), "Day " + std::to_string(day), {0.0f, 115.0f}, {200.0f, 50.0f}, 34);
+    Label("Day", &bg->transform(), TextFormat::Format(Text(2681), day), {0.0f, 115.0f}, {200.0f, 50.0f}, 34);
     engine::Image* icon = UiFactory::CreateImage("icon", &bg->transform());
     icon->rectTransform().SetSizeDelta({120.0f, 120.0f});
     icon->rectTransform().SetAnchoredPosition({-40.0f, 10.0f});
@@ -88,7 +89,7 @@ SignItem* SignCell(engine::Transform* parent, int day, Vector2 pos) {
     icon2->SetRaycastTarget(false);
     item->icon2 = icon2;
     item->num2 = Label("num2", &bg->transform(), "", {55.0f, -80.0f}, {100.0f, 50.0f}, 30);
-    item->check = Mark("check", &bg->transform(), "✓ Got", {0.0f, -125.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
+    item->check = Mark("check", &bg->transform(), Text(2682), {0.0f, -125.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
     auto* b = bg->gameObject().AddComponent<engine::Button>();
     b->SetTargetGraphic(engine::Ref<engine::Graphic>(bg));
     OnClick(b, item, [](SignItem& i) { i.OnClick(); });
@@ -100,7 +101,7 @@ void BuildSign(GameObject& root) {
     auto* panel = root.AddComponent<SignPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1200.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Daily sign-in / 每日签到", {0.0f, 520.0f}, {900.0f, 100.0f}, 56);
+    Label("Title", t, Text(2617), {0.0f, 520.0f}, {900.0f, 100.0f}, 56);
     auto week = [&](const char* name, std::vector<engine::Ref<SignItem>>& cells) {
         GameObject* rootCells = UiFactory::CreateObject(name, t);
         Rt(rootCells).SetSizeDelta({960.0f, 700.0f});
@@ -117,10 +118,10 @@ void BuildSign(GameObject& root) {
     };
     panel->itemsRoot = week("FirstWeek", panel->items);
     panel->normalItemsRoot = week("Week", panel->normalItems);
-    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -430.0f}, {360.0f, 120.0f});
+    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -430.0f}, {360.0f, 120.0f});
     OnClick(get, panel, [](SignPanel& p) { p.OnGetReward(); });
     panel->getBtn = get;
-    engine::Button* close = Btn("ClsBtn", t, "Close / 关闭", {0.0f, -430.0f}, {360.0f, 120.0f});
+    engine::Button* close = Btn("ClsBtn", t, Text(2329), {0.0f, -430.0f}, {360.0f, 120.0f});
     OnClick(close, panel, [](SignPanel& p) { p.Close(); });
     panel->clsBtn = close;
     CloseBtn(t, panel, {440.0f, 540.0f});
@@ -133,8 +134,8 @@ void BuildTask(GameObject& root) {
     auto* panel = root.AddComponent<TaskPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1020.0f, 1600.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Tasks / 任务", {0.0f, 730.0f}, {900.0f, 90.0f}, 56);
-    auto tab = [&](const char* name, const char* label, float x) {
+    Label("Title", t, Text(2321), {0.0f, 730.0f}, {900.0f, 90.0f}, 56);
+    auto tab = [&](const char* name, const std::string& label, float x) {
         engine::Image* bg = Box(name, t, {420.0f, 110.0f}, {x, 610.0f}, Color(0, 0, 0, 0));
         auto* b = bg->gameObject().AddComponent<engine::Button>();
         b->SetTargetGraphic(engine::Ref<engine::Graphic>(bg));
@@ -146,8 +147,8 @@ void BuildTask(GameObject& root) {
         Label("Label", &off->transform(), label, {}, {400.0f, 100.0f}, 40);
         return b;
     };
-    panel->daily_btn = tab("DailyBtn", "Daily / 每日", -220.0f);
-    panel->achievement_btn = tab("AchievementBtn", "Achievements / 成就", 220.0f);
+    panel->daily_btn = tab("DailyBtn", Text(2618), -220.0f);
+    panel->achievement_btn = tab("AchievementBtn", Text(2619), 220.0f);
     OnClick(panel->daily_btn.Get(), panel, [](TaskPanel& p) { p.OnDaily(); });
     OnClick(panel->achievement_btn.Get(), panel, [](TaskPanel& p) { p.OnAchievenment(); });
     panel->daily_red_point = RedDot(&panel->daily_btn->transform(), {195.0f, 40.0f});
@@ -171,7 +172,7 @@ void BuildTask(GameObject& root) {
     item->btn = btn;
     item->btnText = btn->GetComponentInChildren<engine::Text>(true);
     OnClick(btn, item, [](TaskDailyItem& i) { i.OnTaskComplete(); });
-    item->complete_img = Mark("Complete", ct, "Done / 已完成", {370.0f, 0.0f}, Color(0.6f, 0.6f, 0.6f, 1.0f));
+    item->complete_img = Mark("Complete", ct, Text(2620), {370.0f, 0.0f}, Color(0.6f, 0.6f, 0.6f, 1.0f));
     item->can_get_img = Mark("CanGet", ct, "", {370.0f, 60.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
     item->complete_img->SetActive(false);
     panel->daily = item;
@@ -211,12 +212,12 @@ void BuildBag(GameObject& root) {
     auto* panel = root.AddComponent<BagPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1760.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Bag / 背包", {0.0f, 810.0f}, {700.0f, 90.0f}, 56);
-    Label("DiamondLabel", t, "Diamonds / 钻石", {-330.0f, 720.0f}, {300.0f, 60.0f}, 34);
+    Label("Title", t, Text(2320), {0.0f, 810.0f}, {700.0f, 90.0f}, 56);
+    Label("DiamondLabel", t, Text(2610), {-330.0f, 720.0f}, {300.0f, 60.0f}, 34);
     panel->m_diamondText = Label("Diamond", t, "", {-330.0f, 670.0f}, {300.0f, 60.0f}, 40);
-    Label("CreamLabel", t, "Cream / 奶油", {0.0f, 720.0f}, {300.0f, 60.0f}, 34);
+    Label("CreamLabel", t, Text(3607), {0.0f, 720.0f}, {300.0f, 60.0f}, 34);
     panel->m_creamText = Label("Cream", t, "", {0.0f, 670.0f}, {300.0f, 60.0f}, 40);
-    const char* pages[3] = {"All / 全部", "Fusion / 合成碎片", "Heroes / 英雄碎片"};
+    const std::string pages[3] = {Text(2621), Text(2622), Text(2623)};
     for (int i = 0; i < 3; ++i) {
         engine::Button* b = Btn(("Page" + std::to_string(i + 1)).c_str(), t, pages[i],
                                 {(static_cast<float>(i) - 1.0f) * 330.0f, 580.0f}, {310.0f, 90.0f});
@@ -245,11 +246,11 @@ void BuildBag(GameObject& root) {
     panel->m_itemContent = &Rt(itemContent);
     panel->m_bg = &Box("Slot", &bgContent->transform(), {180.0f, 180.0f}, {}, kCell)->gameObject();
     panel->m_template = BagCell(&itemContent->transform());
-    panel->m_fusionTip = Mark("FusionTip", t, "Fusion ready! / 可合成", {-250.0f, -770.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
-    engine::Button* fusion = Btn("FusionBtn", t, "Fusion / 合成", {-250.0f, -830.0f}, {320.0f, 90.0f});
+    panel->m_fusionTip = Mark("FusionTip", t, Text(2624), {-250.0f, -770.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
+    engine::Button* fusion = Btn("FusionBtn", t, Text(2625), {-250.0f, -830.0f}, {320.0f, 90.0f});
     OnClick(fusion, panel, [](BagPanel& p) { p.OnFusionPanel(); });
     panel->m_fusionBtn = fusion;
-    engine::Button* exchange = Btn("ExchangeBtn", t, "Exchange / 兑换", {250.0f, -830.0f}, {320.0f, 90.0f});
+    engine::Button* exchange = Btn("ExchangeBtn", t, Text(2627), {250.0f, -830.0f}, {320.0f, 90.0f});
     OnClick(exchange, panel, [](BagPanel& p) { p.OnExchangePanel(); });
     CloseBtn(t, panel, {460.0f, 820.0f});
 }
@@ -264,7 +265,7 @@ void BuildUseAndSale(GameObject& root) {
     panel->m_name = Label("Name", t, "", {100.0f, 380.0f}, {560.0f, 70.0f}, 44);
     panel->m_haveInfo = Label("Have", t, "", {100.0f, 300.0f}, {560.0f, 60.0f}, 34);
     panel->m_info = Label("Info", t, "", {0.0f, 130.0f}, {820.0f, 180.0f}, 32);
-    engine::Button* use = Btn("UseBtn", t, "Go to shop / 前往商店", {0.0f, -300.0f}, {420.0f, 120.0f});
+    engine::Button* use = Btn("UseBtn", t, Text(2629), {0.0f, -300.0f}, {420.0f, 120.0f});
     OnClick(use, panel, [](UseAndSalePanel& p) { p.OnSwipe(); });
     panel->m_useBtn = use;
     GameObject* sale = UiFactory::CreateObject("Sale", t);
@@ -278,10 +279,10 @@ void BuildUseAndSale(GameObject& root) {
         if (UseAndSalePanel* p = self.Get()) p->OnNumChange();
     });
     OnClick(Btn("AddBtn", s, "+", {340.0f, -60.0f}, {100.0f, 100.0f}), panel, [](UseAndSalePanel& p) { p.OnAdd(); });
-    OnClick(Btn("MaxBtn", s, "Max", {0.0f, -160.0f}, {180.0f, 80.0f}), panel, [](UseAndSalePanel& p) { p.OnSetMax(); });
+    OnClick(Btn("MaxBtn", s, Text(2683), {0.0f, -160.0f}, {180.0f, 80.0f}), panel, [](UseAndSalePanel& p) { p.OnSetMax(); });
     panel->m_numInfo = Label("Num", s, "", {-250.0f, -160.0f}, {160.0f, 60.0f}, 38);
     panel->m_priceInfo = Label("Price", s, "", {250.0f, -160.0f}, {200.0f, 60.0f}, 38);
-    OnClick(Btn("SaleBtn", s, "Sell / 出售", {0.0f, -320.0f}, {360.0f, 120.0f}), panel,
+    OnClick(Btn("SaleBtn", s, Text(2630), {0.0f, -320.0f}, {360.0f, 120.0f}), panel,
             [](UseAndSalePanel& p) { p.OnSale(); });
     CloseBtn(t, panel, {390.0f, 440.0f});
 }
@@ -316,7 +317,7 @@ void BuildFusion(GameObject& root) {
     auto* panel = root.AddComponent<FusionPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1700.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Fusion / 合成", {0.0f, 780.0f}, {700.0f, 90.0f}, 56);
+    Label("Title", t, Text(2625), {0.0f, 780.0f}, {700.0f, 90.0f}, 56);
     // Pages of eight fusable items, in table order.
     std::vector<std::int32_t> fusable;
     for (const auto* row : GameDataHelp::Instance().GetItemConfigs())
@@ -352,8 +353,8 @@ void BuildFusion(GameObject& root) {
     });
     OnClick(Btn("AddBtn", t, "+", {380.0f, -440.0f}, {100.0f, 100.0f}), panel, [](FusionPanel& p) { p.OnAdd(); });
     panel->m_fusionSliderNum = Label("SliderNum", t, "", {-250.0f, -540.0f}, {160.0f, 60.0f}, 38);
-    OnClick(Btn("MaxBtn", t, "Max", {250.0f, -540.0f}, {180.0f, 80.0f}), panel, [](FusionPanel& p) { p.OnSetMax(); });
-    engine::Button* fuse = Btn("FusionBtn", t, "Fuse / 合成", {0.0f, -680.0f}, {380.0f, 120.0f});
+    OnClick(Btn("MaxBtn", t, Text(2683), {250.0f, -540.0f}, {180.0f, 80.0f}), panel, [](FusionPanel& p) { p.OnSetMax(); });
+    engine::Button* fuse = Btn("FusionBtn", t, Text(2626), {0.0f, -680.0f}, {380.0f, 120.0f});
     OnClick(fuse, panel, [](FusionPanel& p) { p.OnFusion(); });
     panel->m_fusionBtn = fuse;
     panel->m_fusionNum = Label("Num", &fuse->transform(), "", {150.0f, 40.0f}, {80.0f, 40.0f}, 30);
@@ -369,8 +370,8 @@ void BuildExchange(GameObject& root) {
     auto* panel = root.AddComponent<ExchangePanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 1100.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Exchange / 兑换", {0.0f, 480.0f}, {700.0f, 90.0f}, 56);
-    Label("CreamLabel", t, "Cream / 奶油", {-200.0f, 380.0f}, {300.0f, 60.0f}, 36);
+    Label("Title", t, Text(2627), {0.0f, 480.0f}, {700.0f, 90.0f}, 56);
+    Label("CreamLabel", t, Text(3607), {-200.0f, 380.0f}, {300.0f, 60.0f}, 36);
     panel->MyIntegralText = Label("Cream", t, "", {150.0f, 380.0f}, {300.0f, 60.0f}, 40);
     engine::Ref<ExchangePanel> self(panel);
     auto key = [&](int type, const char* name, std::int32_t keyId, float y, engine::Ref<engine::Text>& cost,
@@ -390,7 +391,7 @@ void BuildExchange(GameObject& root) {
         slider = s;
         OnClick(Btn("AddBtn", r, "+", {290.0f, 60.0f}, {90.0f, 90.0f}), panel, [type](ExchangePanel& p) { p.OnAdd(type); });
         num = Label("Num", r, "", {380.0f, 60.0f}, {80.0f, 60.0f}, 36);
-        engine::Button* b = Btn("RedeemBtn", r, "Redeem / 兑换", {100.0f, -100.0f}, {340.0f, 100.0f});
+        engine::Button* b = Btn("RedeemBtn", r, Text(2628), {100.0f, -100.0f}, {340.0f, 100.0f});
         OnClick(b, panel, [type](ExchangePanel& p) { p.OnRedeemKey(type); });
         redeem = b;
     };
@@ -408,7 +409,7 @@ void BuildRank(GameObject& root) {
     auto* panel = root.AddComponent<RankPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1700.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Leaderboard / 排行榜", {0.0f, 780.0f}, {800.0f, 90.0f}, 56);
+    Label("Title", t, Text(2631), {0.0f, 780.0f}, {800.0f, 90.0f}, 56);
     engine::RectTransform* content = ScrollList(t, {960.0f, 1520.0f}, {0.0f, -60.0f}, 8.0f);
     engine::Image* row = Box("Row", content, {940.0f, 110.0f}, {}, kCell);
     auto* item = row->gameObject().AddComponent<RankItem>();
@@ -429,13 +430,13 @@ void BuildCashOut(GameObject& root) {
     auto* panel = root.AddComponent<CashOutPanel>();
     engine::Image* box = Box("Box", &root.transform(), {900.0f, 700.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Cash out / 提现", {0.0f, 270.0f}, {700.0f, 90.0f}, 56);
+    Label("Title", t, Text(2322), {0.0f, 270.0f}, {700.0f, 90.0f}, 56);
     panel->now_dollar = Label("Now", t, "", {-200.0f, 120.0f}, {300.0f, 80.0f}, 52);
     panel->total_dollar = Label("Total", t, "", {200.0f, 120.0f}, {300.0f, 80.0f}, 52);
     engine::Slider* bar = Slider("Bar", t, {0.0f, 0.0f}, {760.0f, 50.0f});
     bar->SetInteractable(false);
     panel->bar = bar;
-    engine::Button* cash = Btn("CashoutBtn", t, "Cash out / 提现", {0.0f, -170.0f}, {380.0f, 110.0f});
+    engine::Button* cash = Btn("CashoutBtn", t, Text(2322), {0.0f, -170.0f}, {380.0f, 110.0f});
     cash->SetInteractable(false);
     panel->cashout_btn = cash;
     CloseBtn(t, panel, {400.0f, 300.0f});
@@ -446,11 +447,11 @@ void BuildCash(GameObject& root) {
     auto* panel = root.AddComponent<CashPanel>();
     engine::Image* box = Box("Box", &root.transform(), {860.0f, 620.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Cash reward / 现金奖励", {0.0f, 220.0f}, {760.0f, 90.0f}, 52);
+    Label("Title", t, Text(2632), {0.0f, 220.0f}, {760.0f, 90.0f}, 52);
     panel->dollar_text = Label("Dollar", t, "$" + std::to_string(panel->dollar / 100) + "." +
                                                (panel->dollar % 100 < 10 ? "0" : "") + std::to_string(panel->dollar % 100),
                                {0.0f, 60.0f}, {600.0f, 100.0f}, 72);
-    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -150.0f}, {360.0f, 110.0f});
+    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -150.0f}, {360.0f, 110.0f});
     OnClick(get, panel, [](CashPanel& p) { p.GetDoller(); });
     panel->get_btn = &get->transform();
     OnClick(CloseBtn(t, panel, {380.0f, 260.0f}), panel, [](CashPanel& p) { p.CloseDoller(); });
@@ -461,19 +462,19 @@ void BuildBPReward(GameObject& root) {
     auto* panel = root.AddComponent<BPRewardPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1300.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Battle pass chest / 通行证宝箱", {0.0f, 580.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", t, Text(2633), {0.0f, 580.0f}, {900.0f, 90.0f}, 52);
     GameObject* now = UiFactory::CreateObject("Now", t);
     Rt(now).SetAnchoredPosition({0.0f, 380.0f});
     panel->nowNode = &now->transform();
     RewardIcon* icon = CreateRewardIcon("Icon", t, 150.0f);
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
-    Label("NextTitle", t, "Still to claim / 待领取合计", {0.0f, 190.0f}, {900.0f, 70.0f}, 40);
+    Label("NextTitle", t, Text(2634), {0.0f, 190.0f}, {900.0f, 70.0f}, 40);
     GameObject* next = UiFactory::CreateObject("Next", t);
     Rt(next).SetAnchoredPosition({0.0f, 60.0f});
     panel->nextNode = &next->transform();
-    panel->getTipsTrans = &Label("GetTips", t, "Battle pass active / 通行证已激活", {0.0f, -470.0f}, {900.0f, 60.0f}, 34)->gameObject();
-    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -570.0f}, {360.0f, 110.0f});
+    panel->getTipsTrans = &Label("GetTips", t, Text(2635), {0.0f, -470.0f}, {900.0f, 60.0f}, 34)->gameObject();
+    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -570.0f}, {360.0f, 110.0f});
     OnClick(get, panel, [](BPRewardPanel& p) { p.OnGetBtn(); });
     panel->getBtn = get;
     panel->closeBtn = &CloseBtn(t, panel, {450.0f, 600.0f})->gameObject();

@@ -243,7 +243,7 @@ void RebornPanel::Run(int diamonds) {
     if (diamonds != 0 && !pd.ChangeDiamond(diamonds).Applied()) {
         // A reward beyond what one change may credit: say so, and keep the reborn for later.
         Log::Waring("重生奖励无法发放: " + std::to_string(diamonds));
-        Toast::Show("Reward too large / 重生奖励超出上限");
+        Toast::Show(ScreenKit::Text(2616));
         return;
     }
     running_ = true;

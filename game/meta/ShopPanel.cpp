@@ -529,7 +529,7 @@ void ShopPanel::FinishOpening() {
     }
     if (!paid || !o.row) {
         Log::Waring("开箱支付失败");
-        Toast::Show(o.useDiamond ? ScreenKit::Text(152) : std::string("Not enough keys / 钥匙不足"));
+        Toast::Show(o.useDiamond ? ScreenKit::Text(152) : std::string(ScreenKit::Text(2636)));
         Refresh();
         return;
     }

@@ -18,6 +18,7 @@
 #include "meta/RebornPanel.h"
 #include "meta/ShopPanel.h"
 #include "meta/ShopPanelItem.h"
+#include "framework/text/TextFormat.h"
 #include "screens/ScreenKit.h"
 
 using engine::Color;
@@ -53,12 +54,12 @@ void BuildOffline(GameObject& root) {
     auto* panel = root.AddComponent<OfflinePanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 1100.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Offline earnings / 离线收益", {0.0f, 470.0f}, {900.0f, 100.0f}, 54);
-    Label("TimeLabel", t, "Time away / 离线时长", {-200.0f, 360.0f}, {400.0f, 60.0f}, 36);
+    Label("Title", t, Text(3813), {0.0f, 470.0f}, {900.0f, 100.0f}, 54);
+    Label("TimeLabel", t, Text(2602), {-200.0f, 360.0f}, {400.0f, 60.0f}, 36);
     panel->info = Label("Info", t, "", {200.0f, 360.0f}, {400.0f, 60.0f}, 40);
-    Label("GoldLabel", t, "Gold / 金币", {-200.0f, 270.0f}, {400.0f, 60.0f}, 36);
+    Label("GoldLabel", t, Text(3044), {-200.0f, 270.0f}, {400.0f, 60.0f}, 36);
     panel->goldInfo = Label("GoldInfo", t, "", {200.0f, 270.0f}, {400.0f, 60.0f}, 40);
-    Label("ExpLabel", t, "Experience / 经验", {-200.0f, 180.0f}, {400.0f, 60.0f}, 36);
+    Label("ExpLabel", t, Text(2603), {-200.0f, 180.0f}, {400.0f, 60.0f}, 36);
     panel->expInfo = Label("ExpInfo", t, "", {200.0f, 180.0f}, {400.0f, 60.0f}, 40);
     GameObject* items = Node("Items", t, {900.0f, 260.0f}, {0.0f, -20.0f});
     auto* grid = items->AddComponent<engine::GridLayoutGroup>();
@@ -70,8 +71,8 @@ void BuildOffline(GameObject& root) {
     cell->gameObject().SetActive(false);
     panel->itemInfo = &cell->gameObject();
     GameObject* block = nullptr;
-    panel->adBtn = AdBlock(t, "video_Offline", "x3 Advert / 三倍", {0.0f, -300.0f}, block);
-    engine::Button* take = Btn("GetBtn", t, "Take / 领取", {0.0f, -440.0f});
+    panel->adBtn = AdBlock(t, "video_Offline", Text(2600), {0.0f, -300.0f}, block);
+    engine::Button* take = Btn("GetBtn", t, Text(20), {0.0f, -440.0f});
     OnClick(take, panel, [](OfflinePanel& p) { p.OnGetBtn(); });
     panel->btn = &take->gameObject();
 }
@@ -81,29 +82,29 @@ void BuildOffline(GameObject& root) {
 GameObject* ChestView(ShopPanel::Chest& c, engine::Transform* parent, const char* name, Vector2 pos, Color color) {
     engine::Image* bg = Box(name, parent, {460.0f, 900.0f}, pos, kCell);
     engine::Transform* t = &bg->transform();
-    Label("Name", t, std::string(name) == "GoldBox" ? "Gold chest / 黄金宝箱" : "Silver chest / 白银宝箱", {0.0f, 390.0f},
+    Label("Name", t, std::string(name) == "GoldBox" ? Text(3850) : Text(3847), {0.0f, 390.0f},
           {440.0f, 70.0f}, 38);
     engine::Image* art = Box("Chest", t, {260.0f, 220.0f}, {0.0f, 200.0f}, color);
     art->SetRaycastTarget(false);
     engine::Image* glow = Box("Particle", t, {300.0f, 40.0f}, {0.0f, 70.0f}, Color(1.0f, 0.9f, 0.5f, 0.4f));
     glow->SetRaycastTarget(false);
     c.particle = &glow->gameObject();
-    Label("StockLabel", t, "Keys / 钥匙", {-90.0f, 10.0f}, {220.0f, 60.0f}, 32);
+    Label("StockLabel", t, Text(2604), {-90.0f, 10.0f}, {220.0f, 60.0f}, 32);
     c.stockText = Label("Stock", t, "0", {110.0f, 10.0f}, {160.0f, 60.0f}, 36);
     auto pair = [&](const char* keyName, const char* dmdName, float y, engine::Ref<engine::Button>& key,
                     engine::Ref<engine::Text>& keyText, engine::Ref<engine::Button>& dmd, engine::Ref<engine::Text>& dmdText,
-                    const char* label) {
+                    const std::string& label) {
         engine::Button* k = Btn(keyName, t, "", {0.0f, y}, {400.0f, 120.0f});
         keyText = BtnLabel("Cost", &k->transform(), "", {0.0f, 0.0f}, {380.0f, 110.0f}, 34);
         BtnLabel("What", &k->transform(), label, {0.0f, 40.0f}, {380.0f, 40.0f}, 26);
         key = k;
         engine::Button* d = Btn(dmdName, t, "", {0.0f, y}, {400.0f, 120.0f});
         dmdText = BtnLabel("Cost", &d->transform(), "", {0.0f, -10.0f}, {380.0f, 90.0f}, 34);
-        BtnLabel("What", &d->transform(), std::string(label) + " (diamonds / 钻石)", {0.0f, 40.0f}, {380.0f, 40.0f}, 24);
+        BtnLabel("What", &d->transform(), TextFormat::Format(Text(2687), label), {0.0f, 40.0f}, {380.0f, 40.0f}, 24);
         dmd = d;
     };
-    pair("BuyBtn", "DmdBuyBtn", -150.0f, c.buyBtn, c.costText, c.dmdBuyBtn, c.dmdBuyText, "Open x1 / 开启1次");
-    pair("TenBuyBtn", "Dmd10BuyBtn", -320.0f, c.tenBuyBtn, c.tenCostText, c.dmd10BuyBtn, c.dmd10BuyText, "Open x10 / 开启10次");
+    pair("BuyBtn", "DmdBuyBtn", -150.0f, c.buyBtn, c.costText, c.dmdBuyBtn, c.dmdBuyText, Text(2605));
+    pair("TenBuyBtn", "Dmd10BuyBtn", -320.0f, c.tenBuyBtn, c.tenCostText, c.dmd10BuyBtn, c.dmd10BuyText, Text(2606));
     return &bg->gameObject();
 }
 
@@ -116,7 +117,7 @@ ShopPanelGiftBagItem* GiftRow(engine::Transform* list, const char* name, int con
     engine::Button* info = Btn("Info", &row->transform(), "?", {40.0f, 0.0f}, {80.0f, 80.0f});
     OnClick(info, item, [](ShopPanelGiftBagItem& r) { r.OnShowTips(); });
     if (kind == 15) {
-        engine::Button* claim = Btn("Claim", &row->transform(), "Claim / 领取", {300.0f, 0.0f}, {300.0f, 110.0f});
+        engine::Button* claim = Btn("Claim", &row->transform(), Text(20), {300.0f, 0.0f}, {300.0f, 110.0f});
         auto* plus = row->gameObject().AddComponent<AdPlusShopGift>();
         plus->adID = "video_ShopGift";
         plus->noAdTrans = &claim->gameObject();
@@ -143,10 +144,10 @@ void BuildShop(GameObject& root) {
     panel->goldBox.dmd10Cost = 2340;
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Shop / 商店", {-200.0f, 830.0f}, {500.0f, 90.0f}, 56);
-    Label("DiamondLabel", t, "Diamonds / 钻石", {200.0f, 830.0f}, {300.0f, 60.0f}, 30);
+    Label("Title", t, Text(2319), {-200.0f, 830.0f}, {500.0f, 90.0f}, 56);
+    Label("DiamondLabel", t, Text(2610), {200.0f, 830.0f}, {300.0f, 60.0f}, 30);
     panel->diamond = Label("Diamond", t, "0", {380.0f, 830.0f}, {160.0f, 60.0f}, 36);
-    const char* tabs[] = {"Gifts / 礼包", "Subs / 订阅", "Chests / 宝箱", "Shop / 商城", "Diamonds / 钻石"};
+    const std::string tabs[] = {Text(2607), Text(3861), Text(2609), Text(2608), Text(2610)};
     for (int i = 0; i < 5; ++i) {
         engine::Button* h = Btn(("Header" + std::to_string(i)).c_str(), t, "", {-416.0f + 208.0f * i, 720.0f}, {200.0f, 100.0f});
         engine::Image* on = Box("Enable", &h->transform(), {200.0f, 100.0f}, {}, kGreen);
@@ -169,23 +170,23 @@ void BuildShop(GameObject& root) {
     }
     // Gifts.
     engine::Transform* gifts = List("Rows", views[0], {1000.0f, 1400.0f}, {0.0f, 0.0f}, 20.0f);
-    panel->giftBagItems.emplace_back(GiftRow(gifts, "BattlePass", 15, 5, "Battle pass / 通行证"));
-    panel->giftBagItems.emplace_back(GiftRow(gifts, "WeekCard", 16, 6, "Week card / 周卡"));
-    panel->giftBagItems.emplace_back(GiftRow(gifts, "MonthCard", 17, 7, "Month card / 月卡"));
-    panel->giftBagItems.emplace_back(GiftRow(gifts, "AdGift", 22, 15, "Free gift / 免费礼包"));
+    panel->giftBagItems.emplace_back(GiftRow(gifts, "BattlePass", 15, 5, Text(3853)));
+    panel->giftBagItems.emplace_back(GiftRow(gifts, "WeekCard", 16, 6, Text(3856)));
+    panel->giftBagItems.emplace_back(GiftRow(gifts, "MonthCard", 17, 7, Text(3859)));
+    panel->giftBagItems.emplace_back(GiftRow(gifts, "AdGift", 22, 15, Text(2611)));
     // Subscriptions.
     engine::Transform* subs = List("Rows", views[1], {1000.0f, 1400.0f}, {0.0f, 0.0f}, 20.0f);
-    panel->subsItems.emplace_back(GiftRow(subs, "SubsBasic", 18, 8, "Subscription / 订阅"));
-    panel->subsItems.emplace_back(GiftRow(subs, "SubsPremium", 19, 9, "Premium / 高级订阅"));
-    panel->subsItems.emplace_back(GiftRow(subs, "FingerDay", 20, 10, "Gold finger (day) / 金手指"));
-    panel->subsItems.emplace_back(GiftRow(subs, "FingerForever", 21, 11, "Gold finger / 永久金手指"));
+    panel->subsItems.emplace_back(GiftRow(subs, "SubsBasic", 18, 8, Text(3861)));
+    panel->subsItems.emplace_back(GiftRow(subs, "SubsPremium", 19, 9, Text(3864)));
+    panel->subsItems.emplace_back(GiftRow(subs, "FingerDay", 20, 10, Text(3867)));
+    panel->subsItems.emplace_back(GiftRow(subs, "FingerForever", 21, 11, Text(3870)));
     // Key chests.
     ChestView(panel->silveryBox, views[2], "SilveryBox", {-240.0f, 200.0f}, Color(0.75f, 0.75f, 0.8f, 1.0f));
     ChestView(panel->goldBox, views[2], "GoldBox", {240.0f, 200.0f}, Color(0.95f, 0.75f, 0.25f, 1.0f));
     GameObject* opening = Node("OpenBoxNode", views[2], {1000.0f, 1500.0f});
     engine::Image* shade = Box("Shade", &opening->transform(), {1000.0f, 1500.0f}, {}, Color(0, 0, 0, 0.7f));
     (void)shade;
-    Label("Opening", &opening->transform(), "Opening... / 开启中", {0.0f, -300.0f}, {800.0f, 80.0f}, 44);
+    Label("Opening", &opening->transform(), Text(2612), {0.0f, -300.0f}, {800.0f, 80.0f}, 44);
     panel->openSilveryBox = &Box("Silvery", &opening->transform(), {320.0f, 260.0f}, {}, Color(0.75f, 0.75f, 0.8f, 1.0f))->gameObject();
     panel->openGoldBox = &Box("Gold", &opening->transform(), {320.0f, 260.0f}, {}, Color(0.95f, 0.75f, 0.25f, 1.0f))->gameObject();
     opening->SetActive(false);
@@ -254,7 +255,7 @@ void BuildShop(GameObject& root) {
         c->adBuyText = BtnLabel("Watch", &ad->transform(), "", {0.0f, 22.0f}, {290.0f, 50.0f}, 28);
         counter->timesInfo = BtnLabel("Times", &ad->transform(), "", {0.0f, -28.0f}, {290.0f, 50.0f}, 30);
         OnClick(ad, counter, [](ShopButton& b) { b.OnAdBtn(); });
-        engine::Text* soldOut = Label("SoldOut", ct, "Sold out / 已售罄", {300.0f, 0.0f}, {300.0f, 120.0f}, 32);
+        engine::Text* soldOut = Label("SoldOut", ct, Text(2613), {300.0f, 0.0f}, {300.0f, 120.0f}, 32);
         soldOut->gameObject().SetActive(false);
         counter->no = &soldOut->gameObject();
         c->adBuyBtn = counter;
@@ -280,25 +281,25 @@ void BuildReborn(GameObject& root) {
     auto* panel = root.AddComponent<RebornPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1700.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Reborn / 重生", {0.0f, 780.0f}, {900.0f, 90.0f}, 56);
-    Label("DiamondLabel", t, "Diamonds / 钻石", {250.0f, 690.0f}, {300.0f, 60.0f}, 30);
+    Label("Title", t, Text(2314), {0.0f, 780.0f}, {900.0f, 90.0f}, 56);
+    Label("DiamondLabel", t, Text(2610), {250.0f, 690.0f}, {300.0f, 60.0f}, 30);
     panel->diamondShow = Label("Diamond", t, "0", {420.0f, 690.0f}, {140.0f, 60.0f}, 34);
-    Label("RewardLabel", t, "Reward / 奖励", {-200.0f, 600.0f}, {400.0f, 60.0f}, 36);
+    Label("RewardLabel", t, Text(2614), {-200.0f, 600.0f}, {400.0f, 60.0f}, 36);
     panel->rebornShow = Label("Reward", t, "0", {150.0f, 600.0f}, {300.0f, 70.0f}, 48);
     panel->rebornShow2 = Label("Reward2", t, "0", {150.0f, 530.0f}, {300.0f, 50.0f}, 30);
     panel->effectRoot = &Node("EffectRoot", t, {10.0f, 10.0f}, {0.0f, 560.0f})->transform();
-    engine::Button* reborn = Btn("RebornBtn", t, "Reborn / 重生", {-230.0f, 420.0f}, {380.0f, 120.0f});
+    engine::Button* reborn = Btn("RebornBtn", t, Text(2314), {-230.0f, 420.0f}, {380.0f, 120.0f});
     OnClick(reborn, panel, [](RebornPanel& p) { p.OnReborn(); });
     panel->rebornBtn = reborn;
     GameObject* block = nullptr;
-    panel->adBtn = AdBlock(t, "video_Reborn", "x2 Advert / 双倍", {230.0f, 420.0f}, block);
+    panel->adBtn = AdBlock(t, "video_Reborn", Text(2601), {230.0f, 420.0f}, block);
     panel->adText = Label("AdText", t, "", {230.0f, 330.0f}, {440.0f, 50.0f}, 26);
     engine::Button* help = Btn("TipsBtn", t, "?", {-440.0f, 780.0f}, {90.0f, 90.0f});
     OnClick(help, panel, [](RebornPanel& p) { p.OnOpenTips(); });
     engine::Image* tips = Box("Tips", t, {900.0f, 500.0f}, {0.0f, 200.0f}, Color(0.05f, 0.05f, 0.05f, 0.95f));
-    Label("Text", &tips->transform(), "Reborn pays diamonds for your progress and keeps everything. / 重生按进度奖励钻石，进度保留。",
+    Label("Text", &tips->transform(), Text(2615),
           {0.0f, 40.0f}, {860.0f, 300.0f}, 32);
-    engine::Button* shut = Btn("Close", &tips->transform(), "OK", {0.0f, -180.0f}, {200.0f, 90.0f});
+    engine::Button* shut = Btn("Close", &tips->transform(), Text(2644), {0.0f, -180.0f}, {200.0f, 90.0f});
     OnClick(shut, panel, [](RebornPanel& p) { p.OnCloseTips(); });
     panel->tips = &tips->gameObject();
     engine::Transform* list = List("Bonuses", t, {960.0f, 1000.0f}, {0.0f, -300.0f}, 10.0f);
@@ -329,8 +330,8 @@ void BuildRebornTips(GameObject& root) {
     panel->level = Label("Level", t, "", {0.0f, 40.0f}, {800.0f, 60.0f}, 34);
     panel->tip = Label("Tip", t, "", {0.0f, -60.0f}, {800.0f, 120.0f}, 32);
     engine::Button* b = Btn("Btn", t, "", {0.0f, -260.0f}, {360.0f, 120.0f});
-    panel->unlockObj = &BtnLabel("Unlock", &b->transform(), "Unlock / 解锁", {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
-    panel->upgradeObj = &BtnLabel("Upgrade", &b->transform(), "Upgrade / 升级", {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
+    panel->unlockObj = &BtnLabel("Unlock", &b->transform(), Text(2301), {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
+    panel->upgradeObj = &BtnLabel("Upgrade", &b->transform(), Text(2300), {0.0f, 25.0f}, {340.0f, 50.0f}, 30)->gameObject();
     panel->gold = BtnLabel("Price", &b->transform(), "", {0.0f, -25.0f}, {340.0f, 50.0f}, 30);
     panel->btn = b;
     OnClick(b, panel, [](RebornTipsPanel& p) { p.OnClick(); });

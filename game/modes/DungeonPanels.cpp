@@ -77,17 +77,17 @@ Cell* MenuCell(engine::Transform* parent, const char* name) {
     return cell;
 }
 
-void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, const char* title, Vector2 pos) {
+void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, std::string title, Vector2 pos) {
     engine::Image* bg = Box(("Spec" + std::to_string(index)).c_str(), view, {920.0f, 420.0f}, pos, kCell);
     engine::Transform* t = &bg->transform();
-    Label("Name", t, title, {-150.0f, 150.0f}, {560.0f, 70.0f}, 44);
+    Label("Name", t, std::move(title), {-150.0f, 150.0f}, {560.0f, 70.0f}, 44);
     DungeonMenuPanel::Spec& s = panel->spec[index - 1];
     s.count = Label("Count", t, "", {300.0f, 150.0f}, {260.0f, 56.0f}, 32);
     GameObject* rewards = Node("Rewards", t, {800.0f, 130.0f}, {0.0f, 20.0f});
     RewardIcon* reward = CreateRewardIcon("Reward", &rewards->transform(), 110.0f);
     reward->gameObject().SetActive(false);
     s.reward_template = &reward->gameObject();
-    engine::Button* enter = Btn("EnterBtn", t, "Play / 进入", {0.0f, -140.0f}, {320.0f, 110.0f});
+    engine::Button* enter = Btn("EnterBtn", t, Text(2695), {0.0f, -140.0f}, {320.0f, 110.0f});
     OnClick(enter, panel, [index](DungeonMenuPanel& p) { p.OnSpec(index); });
     engine::Image* lock = Box("Lock", t, {920.0f, 420.0f}, {}, kCover);
     lock->gameObject().AddComponent<engine::Button>();  // a locked game is not entered through its cover
@@ -100,11 +100,11 @@ void BuildDungeonMenu(GameObject& root) {
     auto* panel = root.AddComponent<DungeonMenuPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1760.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Dungeons / 副本", {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
+    Label("Title", t, Text(2315), {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
     engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 820.0f}, {100.0f, 100.0f});
     OnClick(close, panel, [](DungeonMenuPanel& p) { p.OnClose(); });
     const char* tabs[] = {"HeaderSpec", "HeaderDaily", "HeaderPlot"};
-    const char* labels[] = {"Games / 小游戏", "Daily / 限时", "Story / 剧情"};
+    const std::string labels[] = {Text(2696), Text(2697), Text(2698)};
     for (int i = 0; i < 3; ++i) {
         engine::Button* b = Btn(tabs[i], t, labels[i], {-320.0f + 320.0f * static_cast<float>(i), 680.0f}, {300.0f, 110.0f});
         GameObject* go = &b->gameObject();
@@ -116,8 +116,8 @@ void BuildDungeonMenu(GameObject& root) {
         panel->headerBtns.emplace_back(go);
     }
     GameObject* specView = Node("SpecView", t, {960.0f, 1420.0f}, {0.0f, -110.0f});
-    SpecEntry(panel, &specView->transform(), 1, "Gold Miner / 黄金矿工", {0.0f, 420.0f});
-    SpecEntry(panel, &specView->transform(), 2, "Digging / 挖矿", {0.0f, -40.0f});
+    SpecEntry(panel, &specView->transform(), 1, Text(2637), {0.0f, 420.0f});
+    SpecEntry(panel, &specView->transform(), 2, Text(2641), {0.0f, -40.0f});
     panel->spec[0].rewardItemIds = {1, 2};
     panel->spec[1].rewardItemIds = {1, 2};
     GameObject* dailyView = Node("DailyView", t, {960.0f, 1420.0f}, {0.0f, -110.0f});
@@ -141,7 +141,7 @@ void BuildHeroReady(GameObject& root) {
     auto* panel = root.AddComponent<DungeonHeroReadyPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1760.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Line-up / 出战阵容", {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
+    Label("Title", t, Text(2699), {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
     engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 820.0f}, {100.0f, 100.0f});
     OnClick(close, panel, [](DungeonHeroReadyPanel& p) { p.OnClose(); });
     GameObject* slots = Node("Slots", t, {960.0f, 700.0f}, {0.0f, 380.0f});
@@ -154,7 +154,7 @@ void BuildHeroReady(GameObject& root) {
         item->heroRoot = &Node("HeroRoot", &slot->transform(), {220.0f, 260.0f})->transform();
         panel->heroReadyItems.emplace_back(item);
     }
-    Label("Pick", t, "Tap heroes to place them / 点击英雄上阵", {0.0f, -10.0f}, {900.0f, 60.0f}, 34);
+    Label("Pick", t, Text(2700), {0.0f, -10.0f}, {900.0f, 60.0f}, 34);
     GameObject* heroes = Node("Heroes", t, {960.0f, 640.0f}, {0.0f, -380.0f});
     Grid(heroes, {170.0f, 200.0f}, 5);
     engine::Image* cellBg = Box("HeroCell", &heroes->transform(), {170.0f, 200.0f}, {}, kCell);
@@ -168,7 +168,7 @@ void BuildHeroReady(GameObject& root) {
     cell->selected = &mark->gameObject();
     cellBg->gameObject().SetActive(false);
     panel->heroItemTemplate = cell;
-    engine::Button* battle = Btn("BattleBtn", t, "Battle / 出战", {0.0f, -790.0f}, {360.0f, 120.0f});
+    engine::Button* battle = Btn("BattleBtn", t, Text(2701), {0.0f, -790.0f}, {360.0f, 120.0f});
     OnClick(battle, panel, [](DungeonHeroReadyPanel& p) { p.OnBattle(); });
 }
 
@@ -179,7 +179,7 @@ void BuildCopySkill(GameObject& root) {
     auto* panel = root.AddComponent<CopySkillPanel>();
     engine::Transform* t = &root.transform();
     panel->m_time = Label("Time", t, "00:00", {0.0f, 640.0f}, {300.0f, 80.0f}, 56);
-    engine::Button* exit = Btn("ExitBtn", t, "Leave / 离开", {390.0f, 640.0f}, {260.0f, 100.0f});
+    engine::Button* exit = Btn("ExitBtn", t, Text(2639), {390.0f, 640.0f}, {260.0f, 100.0f});
     OnClick(exit, panel, [](CopySkillPanel& p) { p.OnExitCopyScene(); });
     engine::Image* bottom = Box("Bottom", t, {1080.0f, 330.0f}, {0.0f, -795.0f}, Color(0.1f, 0.09f, 0.08f, 0.85f));
     engine::Transform* b = &bottom->transform();
@@ -210,7 +210,7 @@ void BuildCopySkill(GameObject& root) {
     skill->m_mask = mask;
     skill->m_energyIcon = Flat("EnergyIcon", st, {36.0f, 36.0f}, {-30.0f, -72.0f}, Color(0.3f, 0.7f, 1.0f, 1.0f));
     skill->m_energyNum = Label("Cost", st, "", {25.0f, -72.0f}, {80.0f, 44.0f}, 32);
-    engine::Text* dead = Label("Dead", st, "Down / 阵亡", {0.0f, 20.0f}, {156.0f, 50.0f}, 26);
+    engine::Text* dead = Label("Dead", st, Text(2702), {0.0f, 20.0f}, {156.0f, 50.0f}, 26);
     dead->SetColor(kRed);
     skill->m_dead = &dead->gameObject();
     skillBg->gameObject().SetActive(false);
@@ -234,17 +234,17 @@ void BuildSettlement(GameObject& root) {
     auto* panel = root.AddComponent<RaidSettlementPanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
     engine::Transform* t = &box->transform();
-    engine::Text* win = Label("WinNode", t, "Run complete / 副本结束", {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
+    engine::Text* win = Label("WinNode", t, Text(2703), {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
     win->SetColor(kGold);
     panel->m_winNode = &win->gameObject();
-    panel->m_failNode = &Label("FailNode", t, "Defeated / 失败", {0.0f, 420.0f}, {900.0f, 100.0f}, 56)->gameObject();
-    Label("Got", t, "Collected / 获得", {0.0f, 320.0f}, {800.0f, 60.0f}, 36);
+    panel->m_failNode = &Label("FailNode", t, Text(2704), {0.0f, 420.0f}, {900.0f, 100.0f}, 56)->gameObject();
+    Label("Got", t, Text(2705), {0.0f, 320.0f}, {800.0f, 60.0f}, 36);
     GameObject* items = Node("Items", t, {900.0f, 600.0f}, {0.0f, 0.0f});
     Grid(items, {200.0f, 230.0f}, 4);
     RewardIcon* cell = CreateRewardIcon("Cell", &items->transform());
     cell->gameObject().SetActive(false);
     panel->m_prefab = &cell->gameObject();
-    engine::Button* ok = Btn("OkBtn", t, "OK / 确定", {0.0f, -420.0f});
+    engine::Button* ok = Btn("OkBtn", t, Text(2644), {0.0f, -420.0f});
     OnClick(ok, panel, [](RaidSettlementPanel& p) { p.Hide(); });
 }
 

@@ -21,6 +21,7 @@
 #include "modes/MiningGame.h"
 #include "modes/StatisticsPanel.h"
 #include "modes/TurntablePanel.h"
+#include "framework/text/TextFormat.h"
 #include "screens/ScreenKit.h"
 
 using engine::Color;
@@ -43,7 +44,7 @@ void BuildMiningGame(GameObject& root) {
     GameObject* second = Node("SecondNode", t, {1080.0f, 1920.0f});
     panel->m_secondNode = second;
     engine::Transform* s = &second->transform();
-    Label("Title", s, "Gold Miner / 黄金矿工", {0.0f, 860.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", s, Text(2637), {0.0f, 860.0f}, {900.0f, 90.0f}, 52);
     panel->m_time = Label("Time", s, "02:00", {0.0f, 770.0f}, {400.0f, 80.0f}, 56);
     // The grid area (its own space: the origin at the centre of the panel).
     engine::Image* grid = Box("Grids", s, {960.0f, 1000.0f}, {0.0f, -300.0f}, Color(0.35f, 0.25f, 0.15f, 1.0f));
@@ -75,9 +76,9 @@ void BuildMiningGame(GameObject& root) {
     hook2->SetRaycastTarget(false);
     game->m_hook.hook2 = &hook2->transform();
     game->m_hook.mountNode = &hook2->transform();
-    engine::Button* drop = Btn("DropBtn", s, "Drop / 下钩", {-200.0f, -880.0f}, {360.0f, 120.0f});
+    engine::Button* drop = Btn("DropBtn", s, Text(2638), {-200.0f, -880.0f}, {360.0f, 120.0f});
     OnClick(drop, game, [](MiningGame& g) { g.OnCapture(); });
-    engine::Button* exit = Btn("ExitBtn", s, "Leave / 离开", {250.0f, -880.0f}, {300.0f, 120.0f});
+    engine::Button* exit = Btn("ExitBtn", s, Text(2639), {250.0f, -880.0f}, {300.0f, 120.0f});
     OnClick(exit, panel, [](MiningGamePanel& p) { p.OnExit(); });
     auto effect = [&](const char* name, Vector2 pos) {
         GameObject* e = Node(name, s, {300.0f, 80.0f}, pos);
@@ -89,7 +90,7 @@ void BuildMiningGame(GameObject& root) {
     panel->goldEffect = effect("GoldEffect", {-250.0f, 680.0f});
     panel->diamodEffect = effect("DiamondEffect", {250.0f, 680.0f});
     engine::Image* guide = Box("Guide", s, {500.0f, 140.0f}, {-200.0f, -740.0f}, Color(0.1f, 0.1f, 0.1f, 0.7f));
-    Label("Text", &guide->transform(), "Tap to drop the hook / 点击下钩", {}, {480.0f, 120.0f}, 32);
+    Label("Text", &guide->transform(), Text(2640), {}, {480.0f, 120.0f}, 32);
     OnClick(guide->gameObject().AddComponent<engine::Button>(), panel, [](MiningGamePanel& p) { p.HideGuide(); });
     panel->guideNode = &guide->gameObject();
 }
@@ -119,14 +120,14 @@ void BuildMiniMiner(GameObject& root) {
     digger->SetRaycastTarget(false);
     panel->player.root = &digger->rectTransform();
     engine::Image* head = Box("Header", t, {1080.0f, 260.0f}, {0.0f, 830.0f}, Color(0.15f, 0.12f, 0.1f, 1.0f));
-    Label("Title", &head->transform(), "Digging / 挖矿", {0.0f, 60.0f}, {700.0f, 80.0f}, 50);
+    Label("Title", &head->transform(), Text(2641), {0.0f, 60.0f}, {700.0f, 80.0f}, 50);
     panel->countDownText = Label("CountDown", &head->transform(), "", {0.0f, -50.0f}, {600.0f, 70.0f}, 40);
     for (int i = 0; i < 3; ++i) {
         engine::Button* h = Btn(("Heart" + std::to_string(i)).c_str(), &head->transform(), "♥", {-440.0f + 90.0f * i, -50.0f},
                                 {80.0f, 80.0f});
         panel->hearts.emplace_back(h);
     }
-    engine::Button* exit = Btn("ExitBtn", &head->transform(), "Leave / 离开", {400.0f, 0.0f}, {240.0f, 100.0f});
+    engine::Button* exit = Btn("ExitBtn", &head->transform(), Text(2639), {400.0f, 0.0f}, {240.0f, 100.0f});
     OnClick(exit, panel, [](MiniMinerGamePanel& p) {
         if (p.isOver)
             p.OnClose();
@@ -141,7 +142,7 @@ void BuildStatistics(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<StatisticsPanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
-    Label("Title", &box->transform(), "Results / 结算", {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
+    Label("Title", &box->transform(), Text(2642), {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
     GameObject* has = Node("HasNode", &box->transform(), {900.0f, 700.0f}, {0.0f, 20.0f});
     auto* grid = has->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {200.0f, 230.0f};
@@ -152,8 +153,8 @@ void BuildStatistics(GameObject& root) {
     cell->gameObject().SetActive(false);
     panel->m_prefab = &cell->gameObject();
     panel->hasNode = has;
-    panel->emptyNode = &Label("EmptyNode", &box->transform(), "Nothing this time / 本次没有收获", {0.0f, 20.0f}, {800.0f, 80.0f}, 40)->gameObject();
-    engine::Button* ok = Btn("OkBtn", &box->transform(), "OK / 确定", {0.0f, -420.0f});
+    panel->emptyNode = &Label("EmptyNode", &box->transform(), Text(2643), {0.0f, 20.0f}, {800.0f, 80.0f}, 40)->gameObject();
+    engine::Button* ok = Btn("OkBtn", &box->transform(), Text(2644), {0.0f, -420.0f});
     OnClick(ok, panel, [](StatisticsPanel& p) { p.Hide(); });
 }
 
@@ -164,7 +165,7 @@ void BuildTurntable(GameObject& root) {
     auto* panel = root.AddComponent<TurntablePanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1500.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Prize Wheel / 幸运转盘", {0.0f, 680.0f}, {900.0f, 90.0f}, 54);
+    Label("Title", t, Text(2645), {0.0f, 680.0f}, {900.0f, 90.0f}, 54);
     engine::Image* wheel = Box("Wheel", t, {760.0f, 760.0f}, {0.0f, 160.0f}, Color(0.3f, 0.22f, 0.35f, 1.0f));
     wheel->SetRaycastTarget(false);
     panel->wheelNode = &wheel->transform();
@@ -187,18 +188,18 @@ void BuildTurntable(GameObject& root) {
     engine::Image* glow = Box("Effect", t, {190.0f, 230.0f}, {0.0f, 430.0f}, Color(1.0f, 0.9f, 0.3f, 0.4f));
     glow->SetRaycastTarget(false);
     panel->effect = &glow->gameObject();
-    engine::Button* spin = Btn("WheelBtn", t, "Free spin / 免费", {-230.0f, -370.0f}, {380.0f, 120.0f});
+    engine::Button* spin = Btn("WheelBtn", t, Text(2303), {-230.0f, -370.0f}, {380.0f, 120.0f});
     OnClick(spin, panel, [](TurntablePanel& p) { p.OnClickedRotate(); });
     panel->wheelBtn = spin;
     panel->turntabCdText = Label("CdText", t, "", {-230.0f, -470.0f}, {380.0f, 60.0f}, 34);
     GameObject* block = nullptr;
-    panel->adBtn = AdBlock(t, "video_Turntable", "Advert spin / 看广告", {230.0f, -370.0f}, block);
+    panel->adBtn = AdBlock(t, "video_Turntable", Text(2646), {230.0f, -370.0f}, block);
     panel->rewardAdPlus = block->GetComponent<AdPlus>();
-    engine::Button* redraw = Btn("RedrawBtn", t, "Redraw / 换一批", {0.0f, -560.0f}, {380.0f, 110.0f});
+    engine::Button* redraw = Btn("RedrawBtn", t, Text(2647), {0.0f, -560.0f}, {380.0f, 110.0f});
     OnClick(redraw, panel, [](TurntablePanel& p) { p.OnRedraw(true); });
     panel->redrawFreeAdBtn = redraw;
     GameObject* redrawBlock = nullptr;
-    panel->redrawAdBtn = AdBlock(t, "video_Turntable", "Redraw / 换一批", {0.0f, -560.0f}, redrawBlock);
+    panel->redrawAdBtn = AdBlock(t, "video_Turntable", Text(2647), {0.0f, -560.0f}, redrawBlock);
     panel->redrawAdBtn->gameObject().SetActive(false);
     redrawBlock->SetActive(false);
     engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 690.0f}, {100.0f, 100.0f});
@@ -216,7 +217,7 @@ void BuildLimitedBox(GameObject& root) {
     panel->ids = {115, 116, 117};  // the stage chests of install days 0, 1 and 2 on
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Stage Chest / 通关宝箱", {0.0f, 420.0f}, {900.0f, 100.0f}, 54);
+    Label("Title", t, Text(3450), {0.0f, 420.0f}, {900.0f, 100.0f}, 54);
     GameObject* list = Node("Cells", t, {900.0f, 400.0f}, {0.0f, 100.0f});
     auto* grid = list->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {200.0f, 230.0f};
@@ -228,7 +229,7 @@ void BuildLimitedBox(GameObject& root) {
     panel->cellTemplate = &cell->gameObject();
     panel->time = Label("Time", t, "", {0.0f, -200.0f}, {800.0f, 70.0f}, 40);
     panel->tip = Label("Tip", t, "", {0.0f, -270.0f}, {800.0f, 70.0f}, 34);
-    engine::Button* get = Btn("GetBtn", t, "Claim / 领取", {0.0f, -390.0f});
+    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -390.0f});
     OnClick(get, panel, [](LimitedBoxPanel& p) { p.OnGetBtn(); });
     panel->getBtn = get;
     CloseBtn(t, panel, {430.0f, 450.0f});
@@ -241,14 +242,14 @@ void BuildLimitedGift(GameObject& root) {
     auto* panel = root.AddComponent<LimitedGiftPanel>();
     engine::Image* box = Box("Box", &root.transform(), {900.0f, 1000.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Hero gift / 英雄礼包", {0.0f, 420.0f}, {800.0f, 90.0f}, 52);
+    Label("Title", t, Text(2648), {0.0f, 420.0f}, {800.0f, 90.0f}, 52);
     for (std::int32_t hero : LimitedGiftPanel::s_heros) {
         GameObject* offer = Node(("Hero" + std::to_string(hero)).c_str(), t, {700.0f, 600.0f}, {0.0f, 50.0f});
         Box("Picture", &offer->transform(), {400.0f, 400.0f}, {0.0f, 60.0f}, kCell)->SetSprite("UI/Hero/hero_" + std::to_string(hero));
-        Label("Name", &offer->transform(), "Hero / 英雄 " + std::to_string(hero), {0.0f, -200.0f}, {600.0f, 70.0f}, 40);
+        Label("Name", &offer->transform(), TextFormat::Format(Text(2649), hero), {0.0f, -200.0f}, {600.0f, 70.0f}, 40);
         panel->m_infos.push_back({offer, hero});
     }
-    engine::Button* go = Btn("ShopBtn", t, "To the shop / 前往", {0.0f, -390.0f}, {440.0f, 110.0f});
+    engine::Button* go = Btn("ShopBtn", t, Text(2629), {0.0f, -390.0f}, {440.0f, 110.0f});
     OnClick(go, panel, [](LimitedGiftPanel& p) { p.OnOpenShopPanel(); });
     CloseBtn(t, panel, {400.0f, 450.0f});
 }
@@ -260,11 +261,11 @@ void BuildHotBallAward(GameObject& root) {
     auto* panel = root.AddComponent<HotBallAwardPanel>();
     engine::Image* box = Box("Box", &root.transform(), {860.0f, 700.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Diamond ball / 钻石球", {0.0f, 270.0f}, {800.0f, 90.0f}, 50);
+    Label("Title", t, Text(2650), {0.0f, 270.0f}, {800.0f, 90.0f}, 50);
     Box("Icon", t, {160.0f, 160.0f}, {0.0f, 100.0f}, Color(0.4f, 0.8f, 1.0f, 1.0f))->SetSprite("UI/Icon/Item/item_2");
     panel->diamondText = Label("Diamond", t, "0", {0.0f, -30.0f}, {400.0f, 80.0f}, 52);
     GameObject* block = nullptr;
-    panel->btn = AdBlock(t, HotBall::kAdKey, "Watch / 领取", {0.0f, -200.0f}, block);
+    panel->btn = AdBlock(t, HotBall::kAdKey, Text(1877), {0.0f, -200.0f}, block);
     CloseBtn(t, panel, {380.0f, 300.0f});
 }
 

@@ -121,7 +121,7 @@ void BossInfoPanel::OnShow(const std::any& arg) {
         Log::Waring("没有挑战首领配置: " + std::to_string(level));
         SetText(hp, "");
         SetText(atk, "");
-        SetText(boosName, "All bosses defeated / 首领已全部挑战");
+        SetText(boosName, ScreenKit::Text(2676));
         return;
     }
     if (const auto* monster = data.GetMonsterConfig(cfg->bossID())) {

@@ -104,7 +104,7 @@ HeroItem* BuildCard(engine::Transform* parent) {
     // Drawn over the fragment bar, which stays under the layer.
     engine::Image* face = Box("Face", &unlock->transform(), {280.0f, 64.0f}, {0.0f, -150.0f}, kGold);
     face->SetRaycastTarget(false);
-    Label("Label", &face->transform(), "Unlock / 解锁", {}, {280.0f, 60.0f}, 36)->SetColor(Color::black);
+    Label("Label", &face->transform(), Text(2301), {}, {280.0f, 60.0f}, 36)->SetColor(Color::black);
     OnClick(unlock, item, [](HeroItem& i) { i.OnUnlock(); });
     item->unlock_mask = &unlock->gameObject();
 
@@ -126,7 +126,7 @@ void BuildRoster(GameObject& root) {
     auto* panel = root.AddComponent<HeroPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Heroes / 英雄", {0.0f, 820.0f}, {600.0f, 90.0f}, 52);
+    Label("Title", t, Text(2317), {0.0f, 820.0f}, {600.0f, 90.0f}, 52);
     panel->unlock_hero_text = Label("Owned", t, "", {-380.0f, 740.0f}, {100.0f, 50.0f}, 36);
     panel->unlock_hero_text->SetAlignment(engine::TextAnchor::MiddleRight);
     panel->unlock_hero_text2 = Label("Total", t, "", {-280.0f, 740.0f}, {100.0f, 50.0f}, 36);
@@ -289,7 +289,7 @@ void BuildDetails(GameObject& root) {
     GameObject* star = Node("StarUnlock", t, {1000.0f, 300.0f}, {0.0f, -480.0f});
     panel->m_starUnlock = star;
     engine::Transform* s = &star->transform();
-    Label("Title", s, "Star up / 升星", {0.0f, 120.0f}, {600.0f, 56.0f}, 38);
+    Label("Title", s, Text(2688), {0.0f, 120.0f}, {600.0f, 56.0f}, 38);
     panel->m_debrisIcon = TipIcon("MainItem", s, {-340.0f, 10.0f}, panel);
     panel->m_debrisNum = Label("MainNum", s, "", {-340.0f, -100.0f}, {240.0f, 50.0f}, 32);
     panel->m_itemIcon = TipIcon("SubItem", s, {-120.0f, 10.0f}, panel);
@@ -297,21 +297,21 @@ void BuildDetails(GameObject& root) {
     engine::Button* up = Btn("UpStarBtn", s, "", {250.0f, -20.0f}, {320.0f, 120.0f});
     panel->m_upgradeBtn = up;
     panel->m_upgradeDiamond = LabelIn(up);
-    Label("Label", &up->transform(), "Star up / 升星", {0.0f, 80.0f}, {320.0f, 44.0f}, 28);
+    Label("Label", &up->transform(), Text(2688), {0.0f, 80.0f}, {320.0f, 44.0f}, 28);
     OnClick(up, panel, [](HeroInfoPanel& p) { p.OnUpStar(); });
-    panel->m_starMaxTip = &Label("StarMaxTip", t, "Highest star / 已满星", {0.0f, -480.0f}, {900.0f, 70.0f}, 38)->gameObject();
+    panel->m_starMaxTip = &Label("StarMaxTip", t, Text(2689), {0.0f, -480.0f}, {900.0f, 70.0f}, 38)->gameObject();
 
     // The unlock section lives on the star lock, which only a hero not owned shows.
     engine::Image* lock = Box("StarLock", t, {960.0f, 420.0f}, {0.0f, -560.0f}, Color(0.22f, 0.2f, 0.2f, 1.0f));
     panel->m_starLock = lock;
     engine::Transform* l = &lock->transform();
-    Label("Title", l, "Unlock / 解锁", {0.0f, 160.0f}, {600.0f, 56.0f}, 38);
+    Label("Title", l, Text(2301), {0.0f, 160.0f}, {600.0f, 56.0f}, 38);
     panel->m_lockDebris = TipIcon("Debris", l, {-330.0f, 30.0f}, panel);
     GameObject* tip = Node("UnlockTip", l, {600.0f, 100.0f}, {120.0f, 30.0f});
     panel->m_unlockTip = tip;
     panel->m_lockDebrisSlider = FillBar("Progress", &tip->transform(), {480.0f, 44.0f}, {0.0f, 0.0f});
     panel->m_lockDebrisInfo = Label("Info", &tip->transform(), "", {0.0f, 0.0f}, {480.0f, 44.0f}, 30);
-    engine::Button* unlock = Btn("UnlockBtn", l, "Unlock / 解锁", {120.0f, -120.0f}, {320.0f, 110.0f});
+    engine::Button* unlock = Btn("UnlockBtn", l, Text(2301), {120.0f, -120.0f}, {320.0f, 110.0f});
     panel->m_unlockBtn = unlock;
     OnClick(unlock, panel, [](HeroInfoPanel& p) { p.OnUnlock(); });
     CloseBtn(t, panel, {460.0f, 830.0f});
@@ -358,7 +358,7 @@ HeroChooseItem* BuildEntry(engine::Transform* parent) {
     item->notOwnedNode = notOwned;
     item->m_notOwned_heroStar = HeroStar::Create("Stars", &notOwned->transform(), 5, 28.0f);
     Rt(item->m_notOwned_heroStar.Get()).SetAnchoredPosition({75.0f, 80.0f});
-    engine::Button* obtain = Btn("ObtainBtn", &notOwned->transform(), "Get / 获取", {75.0f, 0.0f}, {150.0f, 70.0f});
+    engine::Button* obtain = Btn("ObtainBtn", &notOwned->transform(), Text(2690), {75.0f, 0.0f}, {150.0f, 70.0f});
     if (engine::Text* label = LabelIn(obtain)) label->SetFontSize(26);
     OnClick(obtain, item, [](HeroChooseItem& i) { i.OnObtain(); });
     return item;
@@ -403,17 +403,17 @@ void BuildPicker(GameObject& root) {
     auto* panel = root.AddComponent<HeroChoosePanel>();
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1600.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Choose a hero / 选择英雄", {0.0f, 720.0f}, {700.0f, 80.0f}, 48);
+    Label("Title", t, Text(2691), {0.0f, 720.0f}, {700.0f, 80.0f}, 48);
     panel->unlock_hero_text = Label("Owned", t, "", {-400.0f, 640.0f}, {200.0f, 50.0f}, 34);
-    Label("LimitedTitle", t, "Limited / 限定", {0.0f, 640.0f}, {400.0f, 50.0f}, 34);
+    Label("LimitedTitle", t, Text(2692), {0.0f, 640.0f}, {400.0f, 50.0f}, 34);
     panel->limitedScroll = List("LimitedScroll", t, {1000.0f, 270.0f}, {0.0f, 470.0f}, true, panel->limitedContent);
-    Label("OwnedTitle", t, "Owned / 已拥有", {0.0f, 300.0f}, {400.0f, 50.0f}, 34);
+    Label("OwnedTitle", t, Text(2693), {0.0f, 300.0f}, {400.0f, 50.0f}, 34);
     panel->addScroll = List("AddScroll", t, {1000.0f, 820.0f}, {0.0f, -150.0f}, false, panel->addContent);
     panel->parent = panel->addContent;
-    panel->no = &Label("No", t, "No hero yet / 暂无英雄", {0.0f, -150.0f}, {800.0f, 70.0f}, 40)->gameObject();
+    panel->no = &Label("No", t, Text(2694), {0.0f, -150.0f}, {800.0f, 70.0f}, 40)->gameObject();
     panel->addItem_template = &BuildEntry;
     panel->limitedItem_template = &BuildEntry;
-    OnClick(Btn("ShopBtn", t, "Shop / 商店", {0.0f, -680.0f}), panel, [](HeroChoosePanel& p) { p.OpenShopPanel(); });
+    OnClick(Btn("ShopBtn", t, Text(2319), {0.0f, -680.0f}), panel, [](HeroChoosePanel& p) { p.OpenShopPanel(); });
     CloseBtn(t, panel, {460.0f, 730.0f});
 }
 

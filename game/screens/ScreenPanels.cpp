@@ -51,7 +51,7 @@ void BuildGetPanel(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<GetPanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
-    Label("Title", &box->transform(), "Rewards / 恭喜获得", {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
+    Label("Title", &box->transform(), Text(2651), {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
     GameObject* content = UiFactory::CreateObject("Content", &box->transform());
     Rt(content).SetSizeDelta({900.0f, 520.0f});
     Rt(content).SetAnchoredPosition({0.0f, 40.0f});
@@ -59,11 +59,11 @@ void BuildGetPanel(GameObject& root) {
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
     panel->content = &Rt(content);
-    engine::Button* take = Btn("close_btn", &box->transform(), "Take / 领取", {0.0f, -340.0f});
+    engine::Button* take = Btn("close_btn", &box->transform(), Text(20), {0.0f, -340.0f});
     OnClick(take, panel, [](GetPanel& p) { p.OnGet(); });
     panel->close_btn = &take->gameObject();
     GameObject* block = nullptr;
-    panel->adBtn = AdBlock(&box->transform(), "video_BossBox", "x2 Advert / 双倍", {0.0f, -220.0f}, block);
+    panel->adBtn = AdBlock(&box->transform(), "video_BossBox", Text(2601), {0.0f, -220.0f}, block);
     panel->adPlus = block;
     // The back key takes the reward as the button does, so a battle chest is never lost.
     panel->customEscapeAction.Add([ref = engine::Ref<GetPanel>(panel)] {
@@ -97,7 +97,7 @@ void BuildItemTip(GameObject& root) {
     top(panel->m_info->rectTransform(), -170.0f);
     panel->m_describeTips = Label("Describe", t, "", {0.0f, 0.0f}, {780.0f, 240.0f}, 34);
     top(panel->m_describeTips->rectTransform(), -390.0f);
-    engine::Text* jumpTitle = Label("JumpTitle", t, "Where to get / 获取途径", {}, {780.0f, 70.0f}, 38);
+    engine::Text* jumpTitle = Label("JumpTitle", t, Text(2652), {}, {780.0f, 70.0f}, 38);
     top(jumpTitle->rectTransform(), -560.0f);
     panel->m_jumpTitle = &jumpTitle->rectTransform();
     GameObject* jumps = UiFactory::CreateObject("Jumps", t);
@@ -109,8 +109,8 @@ void BuildItemTip(GameObject& root) {
     layout->childForceExpandHeight = false;
     panel->m_jumpContent = &Rt(jumps);
     const char* names[ItemTipPanel::kSkipCount] = {"Boss", "ShopBox", "Story", "Daily", "Turntable", "ShopGift"};
-    const char* labels[ItemTipPanel::kSkipCount] = {"Boss / 挑战首领", "Chests / 商店宝箱", "Story / 剧情副本",
-                                                    "Daily / 每日副本", "Wheel / 转盘", "Gifts / 商店礼包"};
+    const std::string labels[ItemTipPanel::kSkipCount] = {Text(2653), Text(2654), Text(2655),
+                                                    Text(2656), Text(2313), Text(2657)};
     void (ItemTipPanel::*jumpsOf[ItemTipPanel::kSkipCount])() = {
         &ItemTipPanel::OnSkipBoss, &ItemTipPanel::OnSkipShopBox, &ItemTipPanel::OnSkipStory,
         &ItemTipPanel::OnSkipDaily, &ItemTipPanel::OnSkipTurntable, &ItemTipPanel::OnSkipShopGift};
@@ -127,23 +127,23 @@ void BuildChestAward(GameObject& root) {
     auto* panel = root.AddComponent<ChestAwardPanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 760.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Chest / 宝箱", {0.0f, 300.0f}, {900.0f, 100.0f}, 52);
+    Label("Title", t, Text(2331), {0.0f, 300.0f}, {900.0f, 100.0f}, 52);
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 260.0f});
     Rt(content).SetAnchoredPosition({0.0f, 80.0f});
     RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
-    panel->adTipsTrans = &Label("AdTips", t, "Watch an advert to open / 观看广告开启", {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
-    panel->buyTipsTrans = &Label("BuyTips", t, "Battle pass chest / 通行证宝箱", {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
+    panel->adTipsTrans = &Label("AdTips", t, Text(2658), {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
+    panel->buyTipsTrans = &Label("BuyTips", t, Text(2633), {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
     GameObject* block = nullptr;
-    panel->adBtn = AdBlock(t, "video_UpgradeBox", "Open / 开启", {0.0f, -250.0f}, block);
+    panel->adBtn = AdBlock(t, "video_UpgradeBox", Text(2659), {0.0f, -250.0f}, block);
     panel->adPlus = block;
     engine::Button* buy = Btn("buyBtn", t, "", {0.0f, -250.0f});
     panel->buyBtn = buy;
     panel->buyBtnText = buy->GetComponentInChildren<engine::Text>(true);
     OnClick(buy, panel, [](ChestAwardPanel& p) { p.OnBuyBtn(); });
-    engine::Button* get = Btn("getBtn", t, "Take / 领取", {0.0f, -250.0f});
+    engine::Button* get = Btn("getBtn", t, Text(20), {0.0f, -250.0f});
     panel->getBtn = get;
     OnClick(get, panel, [](ChestAwardPanel& p) { p.OnGetBtn(); });
     panel->closeBtn = &CloseBtn(t, panel, {420.0f, 320.0f})->gameObject();
@@ -205,15 +205,15 @@ void BuildUpgrade(GameObject& root) {
     auto* panel = root.AddComponent<UpgradePanel>();
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1780.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Level rewards / 等级奖励", {0.0f, 780.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", t, Text(2324), {0.0f, 780.0f}, {900.0f, 90.0f}, 52);
     panel->curLevel = Label("CurLevel", t, "", {-380.0f, 670.0f}, {220.0f, 70.0f}, 40);
     panel->nextLevel = Label("NextLevel", t, "", {380.0f, 670.0f}, {220.0f, 70.0f}, 40);
     engine::Slider* exp = Slider("Exp", t, {0.0f, 670.0f}, {500.0f, 36.0f});
     exp->SetInteractable(false);
     panel->expSlider = exp;
     panel->expInfo = Label("ExpInfo", t, "", {0.0f, 620.0f}, {500.0f, 50.0f}, 32);
-    Label("GoldHead", t, "Gold / 金币", {-160.0f, 560.0f}, {240.0f, 60.0f}, 34);
-    Label("AdHead", t, "Advert / 广告", {110.0f, 560.0f}, {240.0f, 60.0f}, 30);
+    Label("GoldHead", t, Text(3044), {-160.0f, 560.0f}, {240.0f, 60.0f}, 34);
+    Label("AdHead", t, Text(2661), {110.0f, 560.0f}, {240.0f, 60.0f}, 30);
     engine::Button* buy = Btn("buyBtn", t, "", {330.0f, 560.0f}, {220.0f, 70.0f});
     panel->buyBtn = buy;
     panel->buyBtnInfo = buy->GetComponentInChildren<engine::Text>(true);
@@ -237,8 +237,8 @@ void BuildUpgrade(GameObject& root) {
     GameObject* end = UiFactory::CreateObject("End", t);
     Rt(end).SetAnchoredPosition({0.0f, -850.0f});
     panel->end = end;
-    panel->endLight = &Label("EndLight", &end->transform(), "All levels reached / 已达成全部等级", {}, {900.0f, 50.0f}, 30)->gameObject();
-    panel->endGray = &Label("EndGray", &end->transform(), "More rewards ahead / 更多奖励", {}, {900.0f, 50.0f}, 30)->gameObject();
+    panel->endLight = &Label("EndLight", &end->transform(), Text(2662), {}, {900.0f, 50.0f}, 30)->gameObject();
+    panel->endGray = &Label("EndGray", &end->transform(), Text(2663), {}, {900.0f, 50.0f}, 30)->gameObject();
     CloseBtn(t, panel, {460.0f, 790.0f});
 }
 
@@ -247,7 +247,7 @@ void BuildPreview(GameObject& root) {
     auto* panel = root.AddComponent<PreviewPanel>();
     engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1400.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Castle stages / 城堡外观", {0.0f, 630.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", t, Text(2664), {0.0f, 630.0f}, {900.0f, 90.0f}, 52);
     GameObject* grid = UiFactory::CreateObject("Stages", t);
     Rt(grid).SetSizeDelta({940.0f, 1160.0f});
     Rt(grid).SetAnchoredPosition({0.0f, -40.0f});
@@ -315,7 +315,7 @@ void BuildCastle(GameObject& root) {
     auto* panel = root.AddComponent<CastlePanel>();
     engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "Castle / 城堡", {0.0f, 820.0f}, {900.0f, 90.0f}, 52);
+    Label("Title", t, Text(2316), {0.0f, 820.0f}, {900.0f, 90.0f}, 52);
     panel->m_castleIcon = Box("CastleIcon", t, {260.0f, 260.0f}, {-340.0f, 600.0f}, kCell);
     panel->m_lvMin = Label("LvMin", t, "", {-60.0f, 700.0f}, {200.0f, 50.0f}, 36);
     panel->m_lvMax = Label("LvMax", t, "", {380.0f, 700.0f}, {200.0f, 50.0f}, 36);
@@ -351,8 +351,8 @@ void BuildCastle(GameObject& root) {
         panel->heroItems.emplace_back(item);
     }
 
-    engine::Button* skill = Btn("SkillBtn", t, "Skills / 技能", {-200.0f, 130.0f}, {360.0f, 90.0f});
-    engine::Button* tower = Btn("TowerBtn", t, "Towers / 炮塔", {200.0f, 130.0f}, {360.0f, 90.0f});
+    engine::Button* skill = Btn("SkillBtn", t, Text(2665), {-200.0f, 130.0f}, {360.0f, 90.0f});
+    engine::Button* tower = Btn("TowerBtn", t, Text(2666), {200.0f, 130.0f}, {360.0f, 90.0f});
     panel->m_skillBtn = skill;
     panel->m_towerBtn = tower;
     panel->m_skillRedDot = Box("Dot", &skill->transform(), {30.0f, 30.0f}, {165.0f, 30.0f}, engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
@@ -405,12 +405,12 @@ void BuildResurrection(GameObject& root) {
     auto* panel = root.AddComponent<ResurrectionPanel>();
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 700.0f});
     engine::Transform* t = &box->transform();
-    Label("Title", t, "The castle has fallen / 城堡已陷落", {0.0f, 260.0f}, {900.0f, 100.0f}, 52);
-    Label("Cost", t, "A free revive costs progress / 免费复活会损失进度", {0.0f, 120.0f}, {900.0f, 80.0f}, 34);
-    engine::Button* free = Btn("ReviveBtn", t, "Revive / 复活", {-220.0f, -200.0f});
+    Label("Title", t, Text(2667), {0.0f, 260.0f}, {900.0f, 100.0f}, 52);
+    Label("Cost", t, Text(2668), {0.0f, 120.0f}, {900.0f, 80.0f}, 34);
+    engine::Button* free = Btn("ReviveBtn", t, Text(2302), {-220.0f, -200.0f});
     OnClick(free, panel, [](ResurrectionPanel& p) { p.OnReviveBtn(); });
     GameObject* block = nullptr;
-    panel->AdButton = AdBlock(t, "video_Resurrection", "Advert revive / 广告复活", {220.0f, -200.0f}, block);
+    panel->AdButton = AdBlock(t, "video_Resurrection", Text(2669), {220.0f, -200.0f}, block);
 }
 
 void BuildBossInfo(GameObject& root) {
@@ -428,7 +428,7 @@ void BuildBossInfo(GameObject& root) {
     RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
     icon->gameObject().SetActive(false);
     panel->iconTemplate = &icon->gameObject();
-    engine::Button* go = Btn("ChallengeBtn", t, "Challenge / 挑战", {0.0f, -330.0f});
+    engine::Button* go = Btn("ChallengeBtn", t, Text(2670), {0.0f, -330.0f});
     OnClick(go, panel, [](BossInfoPanel& p) { p.OnChallengeBoss(); });
     panel->challengeBtn = go;
     CloseBtn(t, panel, {420.0f, 400.0f});
@@ -440,12 +440,12 @@ void BuildConfirm(GameObject& root) {
     engine::Image* box = Box("Box", &root.transform(), {960.0f, 600.0f});
     engine::Transform* t = &box->transform();
     GameObject* locked = UiFactory::CreateObject("Lock", t);
-    Label("Tips", &locked->transform(), "Upgrade the castle first / 请先升级城堡", {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
-    OnClick(Btn("CastleBtn", &locked->transform(), "Castle / 城堡", {0.0f, -150.0f}), panel,
+    Label("Tips", &locked->transform(), Text(2671), {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
+    OnClick(Btn("CastleBtn", &locked->transform(), Text(2316), {0.0f, -150.0f}), panel,
             [](ConfirmPanel& p) { p.OnOpenCastlePanel(); });
     GameObject* unlocked = UiFactory::CreateObject("Unlock", t);
-    Label("Tips", &unlocked->transform(), "A new land awaits / 新的战场", {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
-    OnClick(Btn("StartBtn", &unlocked->transform(), "Start / 开始", {0.0f, -150.0f}), panel,
+    Label("Tips", &unlocked->transform(), Text(2672), {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
+    OnClick(Btn("StartBtn", &unlocked->transform(), Text(2673), {0.0f, -150.0f}), panel,
             [](ConfirmPanel& p) { p.OnClick(); });
     panel->lockTrans = locked;
     panel->unlockTrans = unlocked;
@@ -500,12 +500,12 @@ void BuildPass(GameObject& root) {
     panel->curGroupText = Label("Cur", &fight->transform(), "", {250.0f, -10.0f}, {80.0f, 50.0f}, 32);
     panel->allGroupText = Label("All", &fight->transform(), "", {320.0f, -10.0f}, {80.0f, 50.0f}, 32);
     panel->fightObj = fight;
-    engine::Button* boss = Btn("BossBtn", tt, "Boss / 首领", {0.0f, -80.0f}, {220.0f, 80.0f});
+    engine::Button* boss = Btn("BossBtn", tt, Text(2674), {0.0f, -80.0f}, {220.0f, 80.0f});
     OnClick(boss, panel, [](PassPanel& p) { p.ChallengeBoss(); });
     panel->bossBtn = boss;
 
     // The victory banner: hidden, it pops up and fades out at every checkpoint pass.
-    engine::Text* banner = Label("Victory", tt, "Victory! / 胜利!", {0.0f, -240.0f}, {700.0f, 120.0f}, 72);
+    engine::Text* banner = Label("Victory", tt, Text(2675), {0.0f, -240.0f}, {700.0f, 120.0f}, 72);
     banner->SetColor(kGold);
     banner->SetRaycastTarget(false);
     banner->gameObject().SetActive(false);
@@ -587,7 +587,7 @@ void BuildUpgradeButtons(UpgradeButtonSet& set, engine::Transform* t, engine::Ve
     set.diamondBtn = d;
     set.diamondInfo = d->GetComponentInChildren<engine::Text>(true);
     GameObject* block = nullptr;
-    set.adBtn = AdBlock(n, adKey, "Advert / 广告", {200.0f, 0.0f}, block);
+    set.adBtn = AdBlock(n, adKey, Text(2661), {200.0f, 0.0f}, block);
     GameObject* gate = UiFactory::CreateObject("Gate", n);
     set.lineUnlockInfo = Label("Info", &gate->transform(), "", {}, {760.0f, 80.0f}, 34);
     engine::Ref<engine::Component> self(owner);

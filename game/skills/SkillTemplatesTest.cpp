@@ -8,6 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineTest.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "skills/ActionTestSupport.h"
+#include "skills/MainSkill.h"
 #include "data/ConfigTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
@@ -142,6 +148,112 @@ TEST_F(SkillTemplatesTest, EveryShippedTemplateLoadsCleanly) {
         ++loaded;
     }
     EXPECT_GE(loaded, 2);
+}
+
+// Every shipped template cast once on a small world: an owner (a fighter on the shipped hero model
+// for the creatures' skills, a castle for the castle's, the towers', the swipe's and the offers')
+// and a monster in front of it. Each cast ends, and every effect and sound it asks for exists.
+class ShippedCastTest : public actiontest::ActionTest {
+protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        skilltest::RegisterTestActions();
+        // The fighter model's components are made by class name.
+        engine::RenderTypes::Register();
+        engine::PhysicsTypes::Register();
+        engine::AnimTypes::Register();
+        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+        datatest::ErrorCapture::Get().Clear();
+        auto& h = Skill::ActionWorld::hooks();
+        h.effect = [this](std::string_view path, engine::Vector3, engine::Vector3, float, engine::Transform*, float) {
+            effects.emplace_back(path);
+        };
+        h.sound = [this](std::string_view clip) { sounds.emplace_back(clip); };
+    }
+    std::vector<std::string> effects, sounds;
+};
+
+bool CastleOwned(const std::string& name) {
+    for (const char* p : {"castle_", "tower_", "offer_", "swipe"})
+        if (name.starts_with(p)) return true;
+    return false;
+}
+
+TEST_F(ShippedCastTest, EveryTemplateCastsOnceAndEnds) {
+    using actiontest::Fighter;
+    engine::GameObject* model = engine::Templates::Instantiate("Prefabs/Hero/Hero_01_S1", engine::Vector3::zero,
+                                                               engine::Quaternion::identity);
+    ASSERT_NE(model, nullptr);
+    model->SetLayer(static_cast<int>(ObjectGroup::Hero));
+    auto* hero = model->AddComponent<Fighter>();
+    hero->group = ObjectGroup::Hero;
+    hero->boxCollider = model->GetComponentInChildren<engine::BoxCollider>();
+    ASSERT_TRUE(hero->boxCollider);
+    hero->boxCollider.Get()->gameObject().SetLayer(static_cast<int>(ObjectGroup::Hero));
+    hero->ani = model->GetComponentInChildren<engine::SkeletonAnimation>();
+    ASSERT_TRUE(hero->ani);
+    actiontest::Castle* castle = actiontest::MakeCastle({0, 0, 0});
+    Fighter* monster = actiontest::MakeFighter("monster", ObjectGroup::Monster, {1, 0, 0});
+    monster->hp = 1 << 30;
+    hero->hp = 1 << 30;
+    castle->hp = 1 << 30;
+    // Hits on anyone: the boss's fury and the castle repair land on their owner.
+    auto hitsSoFar = [&] { return monster->hits.size() + hero->hits.size() + static_cast<std::size_t>((1 << 30) - castle->hp); };
+    Skill::ActionWorld::hooks().castle = [castle] { return castle; };
+
+    std::filesystem::path folder = engine::Resources::root() / "skills";
+    int cast = 0;
+    Frames(1);  // a skill with its cooldown reset is ready once time has begun
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        const std::string name = file.path().stem().string();
+        const std::string path = "Skills/" + name;
+        SCOPED_TRACE(path);
+        const DezureduzE::SkillConfig* cfg = Row({{"id", 1}, {"atk", 10}, {"atkSpeed", 1.0f}, {"cd", 1.0f},
+                                                   {"rangLength", 30.0f}, {"rangWidth", 6.0f}, {"speed", 5.0f},
+                                                   {"num", 3}, {"res", path}});
+        ASSERT_NE(cfg, nullptr);
+        BaseObject* owner = CastleOwned(name) ? static_cast<BaseObject*>(castle) : hero;
+        engine::GameObject* go = engine::Templates::Instantiate(path);
+        ASSERT_NE(go, nullptr);
+        auto* skill = go->GetComponent<Skill::Skill>();
+        ASSERT_NE(skill, nullptr);
+        const std::size_t hitsBefore = hitsSoFar();
+        // The battlefield's bounds, as the skill manager copies them from the scene.
+        skill->sceneLimitX = {-20.0f, 40.0f};
+        skill->sceneLimitY = {-10.0f, 20.0f};
+        skill->sceneLimitZ = {-10.0f, 10.0f};
+        if (auto* main = dynamic_cast<Skill::MainSkill*>(skill)) {
+            main->Init(cfg, owner);
+            main->ResetCD();
+            main->Play(monster);
+            EXPECT_TRUE(main->IsPlaying());
+        } else {
+            // A sub-skill or a buff skill, as its creator hands it over.
+            skill->Cfg = cfg;
+            skill->Owner = owner;
+            skill->Speed = cfg->speed();
+            skill->SelectObject = monster;
+            skill->SelectPos = monster->AttackedPos();
+            skill->SetAtk(10);
+            skill->Use();
+        }
+        engine::Ref<Skill::Skill> ref(skill);
+        for (int i = 0; i < 300 && ref && ref->IsExecute(); ++i) Frames(1);
+        EXPECT_FALSE(ref && ref->IsExecute()) << "still running after 10 s";
+        // All but the swipe (its hits are the finger's) and the test samples deal damage.
+        if (name != "swipe" && !name.starts_with("sample_")) {
+            EXPECT_GT(hitsSoFar(), hitsBefore);
+        }
+        if (ref && !ref->finishDestory) engine::Object::DestroyImmediate(&ref->gameObject());
+        ++cast;
+    }
+    EXPECT_GE(cast, 148);
+    for (const auto& e : effects) EXPECT_TRUE(engine::Templates::Exists(e)) << "no effect " << e;
+    for (const auto& s : sounds) EXPECT_NE(engine::AudioClip::Load(s), nullptr) << "no sound " << s;
+    EXPECT_TRUE(datatest::ErrorCapture::Get().Lines().empty()) << datatest::ErrorCapture::Get().Lines().front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/UiFactory.h"
 #include "framework/scene/GameSceneManager.h"
 #include "framework/time/GameTime.h"
+#include "meta/MetaText.h"
 
 using engine::Color;
 using engine::UiFactory;
@@ -89,11 +90,11 @@ void Build(engine::GameObject& root) {
     engine::Image* net = UiFactory::CreateImage("NetNode", &root.transform(), {}, Color(0.16f, 0.14f, 0.12f, 0.95f));
     net->rectTransform().SetSizeDelta({860.0f, 420.0f});
     engine::Text* notice = UiFactory::CreateText("Notice", &net->transform(),
-                                                 "No network time. Check the connection.\n无法获取网络时间，请检查网络。", 40);
+                                                 MetaText(2680), 40);
     notice->rectTransform().SetSizeDelta({800.0f, 200.0f});
     notice->rectTransform().SetAnchoredPosition({0.0f, 80.0f});
     notice->SetAlignment(engine::TextAnchor::MiddleCenter);
-    engine::Button* retry = UiFactory::CreateButton("Retry", &net->transform(), "Retry / 重试", {360.0f, 120.0f});
+    engine::Button* retry = UiFactory::CreateButton("Retry", &net->transform(), MetaText(2678), {360.0f, 120.0f});
     retry->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -110.0f});
     engine::Ref<LoadingPanel> self(panel);
     retry->onClick.Add([self] {

@@ -25,6 +25,7 @@
 #include "framework/time/Timer.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
+#include "meta/MetaText.h"
 #include "meta/MetaGame.h"
 #include "meta/SettingPanel.h"
 #include "player/ButtonUnlockManager.h"
@@ -147,7 +148,7 @@ void WireSettings() {
 
 void Register() {
     WireSettings();
-    FrameworkPanels::Register();
+    FrameworkPanels::Register("UI", &MetaText);
     LoadingPanel::Register();
     HomePanels::Register();
     HeroParts::Register();

@@ -54,7 +54,7 @@ GameResult GameRun::Run(const std::vector<std::string>& args) const {
     const int pid = Start(args);
     if (pid < 0) {
         GameResult result;
-        result.output = "cannot start " + BinaryPath();
+        result.output = "cannot start " + (exe_.empty() ? BinaryPath() : exe_);
         return result;
     }
     return Finish(pid);
@@ -62,7 +62,7 @@ GameResult GameRun::Run(const std::vector<std::string>& args) const {
 
 int GameRun::Start(const std::vector<std::string>& args) const {
     const std::filesystem::path log = root_ / "run.log";
-    std::vector<std::string> all{BinaryPath(), "--headless", "--data-dir", dir_.string()};
+    std::vector<std::string> all{exe_.empty() ? BinaryPath() : exe_, "--headless", "--data-dir", dir_.string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mktest {
@@ -25,6 +26,8 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     const std::filesystem::path& dataDir() const { return dir_; }
+    // Runs another build of the game (a test driver around minekeep's run) instead of minekeep.
+    void UseExecutable(std::string path) { exe_ = std::move(path); }
     // Writes the script file next to the data folder and returns its path.
     std::filesystem::path Script(std::string_view name, std::string_view text) const;
     // Runs `minekeep --headless --data-dir <dir> <args...>` and waits for it.
@@ -42,6 +45,7 @@ public:
 private:
     std::filesystem::path root_;
     std::filesystem::path dir_;
+    std::string exe_;
 };
 
 }  // namespace mktest

@@ -5,35 +5,12 @@
 
 #include "Checks.h"
 #include "TableData.h"
+#include "PacktablesTestSupport.h"
 #include "TestSupport.h"
 
 using namespace packtables;
 
 namespace {
-
-DataSet LoadShipped() {
-    Diagnostics diag;
-    DataSet data;
-    for (const auto& info : DezureduzE::AllConfigTables()) {
-        Table t;
-        EXPECT_TRUE(ReadTsv(mktest::SourceDir() / "content/tables" / (std::string(info.name) + ".tsv"), info, t, diag));
-        data.emplace(std::string(info.name), std::move(t));
-    }
-    for (const auto& e : diag.errors) ADD_FAILURE() << e;
-    return data;
-}
-
-Row& RowById(Table& t, std::int32_t id) {
-    for (auto& r : t.rows) {
-        if (std::get<std::int32_t>(r.cells[0]) == id) return r;
-    }
-    throw std::runtime_error("no row");
-}
-
-Cell& At(DataSet& d, const char* table, std::int32_t id, const char* field) {
-    Table& t = d.at(table);
-    return RowById(t, id).cells[static_cast<std::size_t>(t.Column(field))];
-}
 
 TEST(Packtables, ShippedTablesPassTheChecksAndSurviveDumpAndRepack) {
     DataSet data = LoadShipped();

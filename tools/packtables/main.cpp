@@ -3,6 +3,8 @@
 //
 //   packtables --in content/tables --out build/assets/Configs   pack every table
 //   packtables --check --in content/tables                       check only
+//   ... --content content                                        also check the paths the rows
+//                                                                and skill templates name
 //   packtables --dump <payload> [--table <Class>]                print a payload as TSV
 #include <cstdio>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "Checks.h"
+#include "ContentChecks.h"
 #include "TableData.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +21,7 @@ using namespace packtables;
 
 namespace {
 
-constexpr const char* kUsage = "usage: packtables --in <tables dir> [--out <payload dir>] [--check]\n"
+constexpr const char* kUsage = "usage: packtables --in <tables dir> [--out <payload dir>] [--content <dir>] [--check]\n"
                                 "       packtables --dump <payload file> [--table <Class>]\n";
 
 int Usage() {
@@ -30,6 +33,8 @@ int Help() {
     std::cout << kUsage
               << "  --in DIR      folder of the tables (<RecordClass>.tsv)\n"
                  "  --out DIR     folder the payloads are written to (Configs/<RecordClass>), only when every check passes\n"
+                 "  --content DIR the content folder: check every template, effect, sound, model and skeleton path\n"
+                 "                the rows and skill templates name, and the animations the skills wait for\n"
                  "  --check       check the tables and write nothing\n"
                  "  --dump FILE   print a payload as TSV\n"
                  "  --table NAME  the record class of the dumped payload (default: the file's name)\n"
@@ -87,7 +92,7 @@ bool WriteIfChanged(const fs::path& file, const std::vector<std::uint8_t>& bytes
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path inDir, outDir, dumpFile;
+    fs::path inDir, outDir, dumpFile, contentDir;
     std::string tableName;
     bool checkOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -97,6 +102,7 @@ int main(int argc, char** argv) {
         if (a == "--in" && (v = next())) inDir = v;
         else if (a == "--out" && (v = next())) outDir = v;
         else if (a == "--dump" && (v = next())) dumpFile = v;
+        else if (a == "--content" && (v = next())) contentDir = v;
         else if (a == "--table" && (v = next())) tableName = v;
         else if (a == "--check") checkOnly = true;
         else if (a == "--help" || a == "-h") return Help();
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
         data.emplace(std::string(info.name), std::move(t));
     }
     if (diag.errors.empty()) CheckDataSet(data, diag);
+    if (diag.errors.empty() && !contentDir.empty()) CheckContent(data, contentDir, diag);
     if (!diag.errors.empty()) {
         for (const auto& e : diag.errors) std::cerr << "packtables: error: " << e << "\n";
         std::cerr << "packtables: " << diag.errors.size() << " error(s); no payload written\n";

@@ -23,6 +23,10 @@ using engine::Vector2;
 
 namespace {
 
+FrameworkPanels::TextSource g_text = nullptr;
+
+std::string Text(std::int32_t key) { return g_text ? g_text(key) : "#" + std::to_string(key); }
+
 engine::RectTransform& Root(GameObject& root) {
     auto* rt = root.AddComponent<engine::RectTransform>();
     rt->Stretch();
@@ -50,24 +54,24 @@ void BuildQuit(GameObject& root) {
     auto* panel = root.AddComponent<QuitPanel>();
     engine::Image* box = UiFactory::CreateImage("Box", &root.transform(), {}, Color(0.16f, 0.14f, 0.12f, 1.0f));
     box->rectTransform().SetSizeDelta({820.0f, 480.0f});
-    engine::Text* title = UiFactory::CreateText("Title", &box->transform(), "Quit the game? / 退出游戏？", 46);
+    engine::Text* title = UiFactory::CreateText("Title", &box->transform(), Text(2677), 46);
     title->rectTransform().SetSizeDelta({760.0f, 160.0f});
     title->rectTransform().SetAnchoredPosition({0.0f, 110.0f});
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     engine::Ref<QuitPanel> self(panel);
-    engine::Button* yes = UiFactory::CreateButton("Confirm", &box->transform(), "OK", {300.0f, 120.0f});
+    engine::Button* yes = UiFactory::CreateButton("Confirm", &box->transform(), Text(2644), {300.0f, 120.0f});
     yes->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-170.0f, -120.0f});
     yes->onClick.Add([self] {
         if (QuitPanel* p = self.Get()) p->OnQuit();
     });
-    engine::Button* no = UiFactory::CreateButton("Cancel", &box->transform(), "Cancel", {300.0f, 120.0f});
+    engine::Button* no = UiFactory::CreateButton("Cancel", &box->transform(), Text(2679), {300.0f, 120.0f});
     no->GetComponent<engine::RectTransform>()->SetAnchoredPosition({170.0f, -120.0f});
     no->onClick.Add([self] {
         if (QuitPanel* p = self.Get()) p->Hide();
     });
 }
 
-engine::InputField* Field(const char* name, engine::Transform* parent, const char* hint, float y) {
+engine::InputField* Field(const char* name, engine::Transform* parent, std::string hint, float y) {
     engine::Image* bg = UiFactory::CreateImage(name, parent, {}, Color::white);
     bg->rectTransform().SetSizeDelta({700.0f, 100.0f});
     bg->rectTransform().SetAnchoredPosition({0.0f, y});
@@ -84,11 +88,11 @@ engine::InputField* Field(const char* name, engine::Transform* parent, const cha
 void BuildLogin(GameObject& root) {
     Root(root);
     auto* panel = root.AddComponent<LoginPanel>();
-    panel->name = Field("Name", &root.transform(), "Name", 120.0f);
-    panel->pw = Field("Password", &root.transform(), "Password", -20.0f);
+    panel->name = Field("Name", &root.transform(), Text(2685), 120.0f);
+    panel->pw = Field("Password", &root.transform(), Text(2686), -20.0f);
     panel->pw->SetContentType(engine::InputField::ContentType::Password);
     engine::Ref<LoginPanel> self(panel);
-    engine::Button* login = UiFactory::CreateButton("Login", &root.transform(), "Login", {300.0f, 110.0f});
+    engine::Button* login = UiFactory::CreateButton("Login", &root.transform(), Text(2684), {300.0f, 110.0f});
     login->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, -180.0f});
     login->onClick.Add([self] {
         if (LoginPanel* p = self.Get()) p->OnLogin();
@@ -99,7 +103,8 @@ void BuildLogin(GameObject& root) {
 
 namespace FrameworkPanels {
 
-void Register(std::string_view uiPath) {
+void Register(std::string_view uiPath, TextSource text) {
+    if (text) g_text = text;
     const std::string prefix(uiPath);
     engine::Templates::Register(prefix + "Toast", &BuildToast);
     engine::Templates::Register(prefix + "QuitPanel", &BuildQuit);

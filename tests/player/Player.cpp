@@ -1,0 +1,503 @@
+#include "Player.h"
+
+#include <algorithm>
+#include <iterator>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "battle/MainScene.h"
+#include "data/GameDataHelp.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputScript.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/UIManager.h"
+#include "meta/ADButton.h"
+#include "mine/ProduceLine.h"
+#include "mine/ProduceLineUI.h"
+#include "player/PlayerData.h"
+
+namespace mkplayer {
+
+namespace {
+
+// Panels that stay up while the home screen is in front: nothing to close there.
+constexpr std::string_view kBasePanels[] = {"HomePanel", "TopPanel", "HUDPanel", "PassPanel"};
+// Buttons that take a free reward or close a pop-up, in the order a person would press them.
+constexpr std::string_view kTakeButtons[] = {"ReviveBtn", "reviveBtn", "GetBtn", "FreeBtn", "CollectBtn", "OkBtn",
+                                             "close_btn", "CloseBtn"};
+
+// Home-screen buttons, the panel each opens and the part of a button path worth pressing there.
+struct Errand {
+    std::string_view open, panel, press;
+};
+constexpr Errand kErrands[] = {{"TaskBtn", "TaskPanel", "(Clone)/Btn"}, {"SignBtn", "SignPanel", "GetBtn"}};
+
+engine::Vector2 ToReference(engine::Vector2 screen) {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    return {screen.x / w * 1080.0f, (h - screen.y) / h * 1920.0f};
+}
+
+std::string PathOf(const engine::GameObject& go) {
+    std::string path = go.name();
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
+    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == ancestor) return true;
+    return false;
+}
+
+std::string Fixed(double v) {
+    char buf[64];
+    if (std::fabs(v) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.3e", v);
+    return buf;
+}
+
+// Output a line gives at a level (with the modifiers in force), 0 when the level has no data.
+double LineOutputAt(int lineID, int level) {
+    const GameDataHelp& data = GameDataHelp::Instance();
+    const DezureduzE::SummonerCfg* cfg = data.GetSummonerConfig(lineID, level);
+    if (!cfg) return 0;
+    return ProduceLine::GetLineOutput(data.GetSummonerMinerData(lineID, level), cfg, 1.0f);
+}
+
+}  // namespace
+
+Player::Player(PlayerOptions options) : o_(options) {}
+
+void Player::Install() {
+    // After the frame's layout and drawing list: the screen is as a person would see it.
+    engine::Application::AddHook(engine::FramePhase::PostLateUpdate, [this] { OnFrame(); }, 50);
+}
+
+void Player::OnFrame() {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    now_ = now;
+    if (!(PlayerData::HasInstance() && PlayerData::Instance().IsOpened())) return;
+    PlayerData& pd = PlayerData::Instance();
+    const double gold = pd.GetGold2();
+    if (lastGold_ >= 0 && gold > lastGold_) {
+        earned_ += gold - lastGold_;
+        lastActivity_ = now;
+    }
+    lastGold_ = gold;
+    const int checkpoint = pd.GetCheckpoint(), castle = pd.GetBattlefieldLevel();
+    if (checkpoint != lastCheckpoint_ || castle != lastCastle_) lastActivity_ = now;
+    lastCheckpoint_ = checkpoint;
+    lastCastle_ = castle;
+    summary_.castle = castle;
+    summary_.checkpoint = checkpoint;
+    summary_.playerLevel = pd.GetPlayerLevel();
+    summary_.linesUnlocked = pd.GetHighestUnlockLevel();
+    lastGoldShown_ = gold;
+    diamonds_ = pd.GetDiamond();
+
+    if (now >= nextReport_) {
+        if (nextReport_ > 0) Report(now, false);
+        nextReport_ += o_.reportEvery;
+    }
+    if (o_.targetCastle > 0 && castle >= o_.targetCastle &&
+        engine::SceneManager::GetActiveScene().name() == "SampleScene2") {
+        summary_.reachedTarget = true;
+        std::printf("player: castle level %d and the second scene reached at %.0f s\n", castle, now);
+        engine::Application::Quit();
+        return;
+    }
+    if (now - lastActivity_ > o_.stallLimit && now - lastPurchase_ > o_.stallLimit) {
+        summary_.stalled = true;
+        std::printf("player: stalled at %.0f s: nothing done and nothing waiting for %.0f s (top panel %s)\n", now,
+                    now - std::max(lastActivity_, lastPurchase_), TopPanel().c_str());
+        engine::Debug::LogError("player: stalled, nothing to do and nothing waiting");
+        engine::Application::Quit();
+        return;
+    }
+    if (now < nextLook_ || !engine::InputScript::finished()) return;
+    nextLook_ = now + o_.lookEvery;
+    Look(now);
+}
+
+void Player::Look(double now) {
+    CollectButtons();
+    // Taps that only close or open panels are not progress: the stall clock keeps running.
+    if (Act(now)) ++summary_.actions;
+}
+
+bool Player::Act(double now) {
+    // The intro story and the tutorial's pointers come first once the game shows them: add their
+    // taps here (the guide's pointed-at button is then the only one a tap reaches).
+
+    // A panel opened on purpose that did not come up: forget the errand.
+    if (TopPanelIsBase()) {
+        wantCastle_ = wantBoost_ = false;
+        errand_.clear();
+    }
+
+    // Pop-ups: take what is free, then close.
+    for (std::string_view name : kTakeButtons)
+        if (const Target* t = Find(name); t && !Banned(t->path, now)) {
+            // The close buttons of the panel opened on purpose wait until its business is done.
+            if ((wantCastle_ || wantBoost_ || !errand_.empty()) && (name == "close_btn" || name == "CloseBtn")) continue;
+            Tap(*t, "take or close");
+            if (name == "ReviveBtn" || name == "reviveBtn" || name == "GetBtn" || name == "FreeBtn" || name == "CollectBtn") lastActivity_ = now;
+            if (name == "FreeBtn") wantBoost_ = false;
+            backs_ = 0;
+            return true;
+        }
+
+    const std::string top = TopPanel();
+    if (top == "CastlePanel") {
+        // Gold, or the advert when the level asks for one.
+        const Target* t = FindUnder("CastlePanel", "Box/Upgrade/GoldBtn");
+        if (!t) t = FindUnder("CastlePanel", "Box/Upgrade/");
+        if (t && wantCastle_) {
+            Tap(*t, "raise the castle");
+            wantCastle_ = false;
+            Purchased(now);
+            return true;
+        }
+        wantCastle_ = false;
+        Back("castle done");
+        return true;
+    }
+    if (top == "DoublePanel") wantBoost_ = false;
+    if (!errand_.empty() && top == kErrands[errandIndex_].panel) {
+        // Rewards to claim there (finished tasks, the day's sign-in), then away.
+        for (const Target& t : buttons_)
+            if (t.reachable && t.path.find(kErrands[errandIndex_].press) != std::string::npos && !Banned(t.path, now)) {
+                Tap(t, "claim");
+                lastActivity_ = now;
+                return true;
+            }
+        errand_.clear();
+        Back("errand done");
+        return true;
+    }
+    if (!TopPanelIsBase()) {
+        // Something is open that the player has nothing to do with: the back key, as a person would.
+        if (backs_++ < 3) {
+            Back("close a panel");
+            return true;
+        }
+        if (backs_ > 40) backs_ = 0;  // try again later, after other things changed
+    } else {
+        backs_ = 0;
+    }
+
+    // The castle when its gold is there, once the mine earns (the first line comes first).
+    if (PlayerData::Instance().GetHighestUnlockLevel() > 0 && CastleAffordable())
+        if (const Target* t = Find("CastleBtn")) {
+            wantCastle_ = true;
+            Tap(*t, "open the castle");
+            return true;
+        }
+
+    // The mine line with the most output per gold.
+    const ProduceLineUI* best = nullptr;
+    bool unlock = false, affordable = false;
+    if (ChooseLine(best, unlock, affordable)) {
+        if (affordable && TapLine(*best, unlock, false)) {
+            Purchased(now);
+            return true;
+        }
+        // Short of gold, or a level that asks for an advert: the line's advert upgrade.
+        if (!unlock && TapLine(*best, false, true)) {
+            Purchased(now);
+            return true;
+        }
+    }
+
+    // Now and then a look at the panels that hand out diamonds and items.
+    if (now >= nextErrand_) {
+        nextErrand_ = now + o_.errandEvery;
+        errandIndex_ = (errandIndex_ + 1) % std::size(kErrands);
+        if (const Target* t = Find(kErrands[errandIndex_].open)) {
+            errand_ = kErrands[errandIndex_].panel;
+            Tap(*t, "errand");
+            return true;
+        }
+    }
+
+    // The free production boost now and then.
+    if (now >= nextBoost_)
+        if (const Target* t = Find("DoubleBtn")) {
+            nextBoost_ = now + o_.boostEvery;
+            wantBoost_ = true;
+            Tap(*t, "open the boost");
+            return true;
+        }
+
+    // A swipe over the monsters in front of the castle.
+    if (now >= nextSwipe_ && TopPanelIsBase()) {
+        nextSwipe_ = now + o_.swipeEvery;
+        Drag({1060.0f, 430.0f}, {80.0f, 430.0f}, 0.4f, "swipe");
+        return true;
+    }
+    return false;
+}
+
+void Player::CollectButtons() {
+    buttons_.clear();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    std::vector<engine::RaycastResult> hits;
+    std::vector<engine::GameObject*> stack;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i).GetRootGameObjects()) stack.push_back(root);
+        while (!stack.empty()) {
+            engine::GameObject* go = stack.back();
+            stack.pop_back();
+            if (!go->activeInHierarchy()) continue;
+            for (engine::Transform* c : go->transform().children()) stack.push_back(&c->gameObject());
+            auto* button = go->GetComponent<engine::Button>();
+            if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+            auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+            std::optional<engine::Vector2> centre = rt ? engine::UiSystem::ScreenCenter(*rt) : std::nullopt;
+            if (!centre) continue;
+            Target t;
+            t.object = go;
+            t.button = button;
+            t.screen = *centre;
+            t.path = PathOf(*go);
+            if (centre->x >= 0 && centre->y >= 0 && centre->x < w && centre->y < h) {
+                hits.clear();
+                engine::EventSystem::RaycastAll(*centre, hits);
+                t.reachable = !hits.empty() && IsUnder(hits.front().gameObject.Get(), go);
+            }
+            buttons_.push_back(std::move(t));
+        }
+    }
+}
+
+const Player::Target* Player::Find(std::string_view name) const {
+    for (const Target& t : buttons_)
+        if (t.reachable && t.object->name() == name) return &t;
+    return nullptr;
+}
+
+const Player::Target* Player::FindUnder(std::string_view panel, std::string_view name) const {
+    for (const Target& t : buttons_)
+        if (t.reachable && t.path.find(std::string(panel) + "/") != std::string::npos && t.path.find(name) != std::string::npos)
+            return &t;
+    return nullptr;
+}
+
+// The panel in front: the highest shown one that is not part of the home screen, else the home
+// screen's own.
+std::string Player::TopPanel() const {
+    if (!UIManager::HasInstance()) return "";
+    std::string top, base;
+    int topLayer = -1, baseLayer = -1;
+    for (const UIManager::UIInfo& info : UIManager::Instance().Showing()) {
+        BaseUI* ui = info.ui.Get();
+        if (!ui || !ui->gameObject().activeInHierarchy()) continue;
+        engine::Canvas* shell = info.shell.Get();
+        std::string name = shell ? shell->gameObject().name() : ui->gameObject().name();
+        const bool isBase = std::find(std::begin(kBasePanels), std::end(kBasePanels), name) != std::end(kBasePanels);
+        if (isBase && info.layer >= baseLayer) {
+            base = std::move(name);
+            baseLayer = info.layer;
+        } else if (!isBase && info.layer >= topLayer) {
+            top = std::move(name);
+            topLayer = info.layer;
+        }
+    }
+    return top.empty() ? base : top;
+}
+
+bool Player::TopPanelIsBase() const {
+    const std::string top = TopPanel();
+    return top.empty() || std::find(std::begin(kBasePanels), std::end(kBasePanels), top) != std::end(kBasePanels);
+}
+
+bool Player::CastleAffordable() const {
+    PlayerData& pd = PlayerData::Instance();
+    const GameDataHelp& data = GameDataHelp::Instance();
+    const int lv = pd.GetBattlefieldLevel();
+    if (lv >= data.GetBattlefieldMaxLevel()) return false;
+    const DezureduzE::BattlefieldCfg* cfg = data.GetBattlefieldModelConfig(lv);
+    if (!cfg) return false;
+    if (cfg->unlockLine() > 0 && pd.GetHighestUnlockLevel() < cfg->unlockLine()) return false;
+    // The level is paid the last way it names: an advert, else diamonds, else gold.
+    if (cfg->upgradeAd() > 0) return true;
+    if (cfg->upgradeDiamod() > 0) return pd.GetDiamond() >= cfg->upgradeDiamod();
+    return pd.HasGold(cfg->upgradeGold());
+}
+
+// Greedy: among the lines that can be unlocked or upgraded with gold, the one whose next step
+// adds the most output per gold spent. `affordable` says whether its gold is there now.
+bool Player::ChooseLine(const ProduceLineUI*& best, bool& unlock, bool& affordable) const {
+    PlayerData& pd = PlayerData::Instance();
+    const GameDataHelp& data = GameDataHelp::Instance();
+    double bestRatio = -1;
+    std::vector<engine::GameObject*> stack;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i).GetRootGameObjects()) stack.push_back(root);
+    while (!stack.empty()) {
+        engine::GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeInHierarchy()) continue;
+        for (engine::Transform* c : go->transform().children()) stack.push_back(&c->gameObject());
+        const ProduceLineUI* ui = go->GetComponent<ProduceLineUI>();
+        const ProduceLine* line = ui ? ui->Line() : nullptr;
+        if (!line) continue;
+        double cost = 0, gain = 0;
+        bool isUnlock = false;
+        if (line->currentState() == ProduceLine::State::Unlock) {
+            const DezureduzE::ProduceLineCfg* c = data.GetLineConfig(line->LineID());
+            if (!c || c->unlockGold() <= 0) continue;
+            if (pd.GetPlayerLevel() < c->unlockLV() || pd.GetBattlefieldLevel() < c->unlockBattleLV()) continue;
+            cost = c->unlockGold();
+            gain = LineOutputAt(line->LineID(), std::max(1, line->Summonerlevel()));
+            isUnlock = true;
+        } else if (line->currentState() == ProduceLine::State::Run) {
+            const DezureduzE::SummonerCfg* cfg = line->SummonerCfg();
+            if (!cfg || cfg->upgradeGold() <= 0) continue;
+            if (line->Summonerlevel() >= data.GetLineMaxLevel(line->LineID())) continue;
+            if (cfg->upgradeLine() > 0 && pd.GetHighestUnlockLevel() < cfg->upgradeLine()) continue;
+            cost = cfg->upgradeGold();
+            gain = LineOutputAt(line->LineID(), line->Summonerlevel() + 1) - LineOutputAt(line->LineID(), line->Summonerlevel());
+        } else {
+            continue;
+        }
+        // A new line also opens the castle's next steps: worth a little more than its output.
+        const double ratio = (std::max(gain, 0.0) + (isUnlock ? 1e-9 : 0.0)) / cost * (isUnlock ? 1.5 : 1.0);
+        if (ratio > bestRatio) {
+            bestRatio = ratio;
+            best = ui;
+            unlock = isUnlock;
+            affordable = pd.HasGold(cost);
+        }
+    }
+    return best != nullptr;
+}
+
+bool Player::TapLine(const ProduceLineUI& ui, bool unlock, bool advert) {
+    const engine::Button* want = advert   ? static_cast<const engine::Button*>(ui.upgradeAdBtn.Get())
+                                 : unlock ? ui.unlockGoldBtn.Get()
+                                          : ui.upgradeGoldBtn.Get();
+    if (!want) return false;
+    for (const Target& t : buttons_) {
+        if (t.button != want) continue;
+        if (t.reachable) {
+            Tap(t, advert ? "advert upgrade of a line" : unlock ? "unlock a line" : "upgrade a line");
+            return true;
+        }
+        // Off screen (or under the home screen's bars): drag the mine towards it.
+        const engine::Vector2 ref = ToReference(t.screen);
+        if (ref.y > 1350.0f) {
+            Drag({540.0f, 1500.0f}, {540.0f, 1100.0f}, 0.15f, "scroll the mine down");
+            return true;
+        }
+        if (ref.y < 900.0f) {
+            Drag({540.0f, 1100.0f}, {540.0f, 1500.0f}, 0.15f, "scroll the mine up");
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// A button pressed again and again with nothing else happening is left alone for a while, so
+// one that does nothing cannot hold the player in a loop.
+bool Player::Banned(const std::string& path, double now) const {
+    auto it = bannedUntil_.find(path);
+    return it != bannedUntil_.end() && now < it->second;
+}
+
+void Player::Tap(const Target& t, const char* why) {
+    if (t.path == lastTapPath_) {
+        if (++sameTaps_ >= 6) {
+            bannedUntil_[t.path] = now_ + 120.0;
+            sameTaps_ = 0;
+        }
+    } else {
+        lastTapPath_ = t.path;
+        sameTaps_ = 0;
+    }
+    engine::InputScript::Action a;
+    a.at = now_;
+    a.verb = engine::InputScript::Verb::Tap;
+    // By its path when that names this very object, else on its centre.
+    if (engine::GameObject::Find(t.path) == t.object) {
+        a.target = t.path;
+    } else {
+        a.hasPoint = true;
+        a.p1 = ToReference(t.screen);
+    }
+    if (o_.trace) std::printf("player %.1f: tap %s (%s)\n", now_, t.path.c_str(), why);
+    engine::InputScript::Start({a});
+}
+
+void Player::Drag(engine::Vector2 from, engine::Vector2 to, float seconds, const char* why) {
+    engine::InputScript::Action a;
+    a.at = now_;
+    a.verb = engine::InputScript::Verb::Drag;
+    a.hasPoint = true;
+    a.p1 = from;
+    a.p2 = to;
+    a.duration = seconds;
+    if (o_.trace) std::printf("player %.1f: drag (%s)\n", now_, why);
+    engine::InputScript::Start({a});
+}
+
+void Player::Back(const char* why) {
+    engine::InputScript::Action a;
+    a.at = now_;
+    a.verb = engine::InputScript::Verb::Back;
+    a.key = engine::KeyCode::Escape;
+    if (o_.trace) std::printf("player %.1f: back (%s, top panel %s)\n", now_, why, TopPanel().c_str());
+    engine::InputScript::Start({a});
+}
+
+void Player::Purchased(double now) {
+    const double wait = now - lastPurchase_;
+    if (wait > summary_.longestWait) {
+        summary_.longestWait = wait;
+        summary_.longestWaitAt = now;
+    }
+    lastPurchase_ = now;
+    ++summary_.purchases;
+}
+
+void Player::Report(double now, bool last) {
+    const double span = last ? std::max(1.0, now - (nextReport_ - o_.reportEvery)) : o_.reportEvery;
+    const double perHour = (earned_ - earnedAtReport_) / span * 3600.0;
+    earnedAtReport_ = earned_;
+    std::printf("player: hour %.2f castle %d player %d checkpoint %d gold %s gold/h %s diamonds %d purchases %d\n",
+                now / 3600.0, summary_.castle, summary_.playerLevel, summary_.checkpoint, Fixed(lastGoldShown_).c_str(),
+                Fixed(perHour).c_str(), diamonds_, summary_.purchases);
+    std::fflush(stdout);
+}
+
+// Uses the figures of the last frame: the world is gone when the run has returned.
+void Player::Finish() {
+    Report(now_, true);
+    // A wait still running at the end counts too.
+    if (now_ - lastPurchase_ > summary_.longestWait) {
+        summary_.longestWait = now_ - lastPurchase_;
+        summary_.longestWaitAt = now_;
+    }
+    std::printf("player: end at %.0f s: castle %d, player %d, checkpoint %d, highest line %d, actions %d, "
+                "purchases %d, longest wait with nothing to buy %.0f s (ended at %.0f s)%s\n",
+                now_, summary_.castle, summary_.playerLevel, summary_.checkpoint, summary_.linesUnlocked,
+                summary_.actions, summary_.purchases, summary_.longestWait, summary_.longestWaitAt,
+                summary_.stalled ? ", stalled" : "");
+    std::fflush(stdout);
+}
+
+}  // namespace mkplayer
