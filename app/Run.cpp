@@ -59,6 +59,7 @@ int CountObjects() {
 namespace minekeep {
 
 int Run(int argc, char** argv, const BeforeStart& beforeStart) {
+    const auto runStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     minekeep::ParseResult parsed = minekeep::ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -138,6 +139,14 @@ int Run(int argc, char** argv, const BeforeStart& beforeStart) {
 
     if (!o.headless) return finish(minekeep::RunWindow(o));
 
+    // Start-up cost as a player would feel it: from here to the end of the first frame.
+    static double firstFrameMs = -1.0;
+    static std::chrono::steady_clock::time_point started;
+    started = runStart;
+    engine::Application::AddHook(engine::FramePhase::EndOfFrame, [] {
+        if (firstFrameMs < 0)
+            firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    });
     auto wallStart = std::chrono::steady_clock::now();
     int frames = o.frames ? engine::Application::RunFrames(*o.frames) : engine::Application::RunSeconds(*o.seconds);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -155,6 +164,7 @@ int Run(int argc, char** argv, const BeforeStart& beforeStart) {
                 engine::SceneManager::GetActiveScene().name().c_str(), CountObjects(), seed, static_cast<long long>(y),
                 static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(sod / 3600),
                 static_cast<long long>(sod / 60 % 60), static_cast<long long>(sod % 60));
+    std::printf("minekeep: start-up, first frame done %.1f ms after start (wall)\n", firstFrameMs);
     std::fflush(stdout);
     return finish(0);
 }

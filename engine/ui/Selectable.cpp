@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -16,12 +17,16 @@ void Selectable::SetInteractable(bool v) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
-    for (Transform* t = &transform(); t; t = t->parent())
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        // Runs for every tinted button each frame: a rect's cached component kinds skip the
+        // search on the many objects that hold no group.
+        if (const RectTransform* rt = RectTransform::From(t); rt && !rt->uiComponents().group) continue;
         for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!g->interactable()) return false;
             if (g->ignoreParentGroups()) return true;
         }
+    }
     return true;
 }
 
