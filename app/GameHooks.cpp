@@ -12,6 +12,7 @@
 #include "meta/StorePanels.h"
 #include "modes/ModesPanels.h"
 #include "screens/ScreenPanels.h"
+#include "screens/StoryPanels.h"
 #include "skills/SpineTrack.h"
 #include "startup/StartScene.h"
 
@@ -50,6 +51,7 @@ void RegisterGame(const Options& options) {
     SpineTrack::Register();  // cut-scene tracks of skeleton animations
     ::StartScene::Register();
     ScreenPanels::Register();
+    StoryPanels::Register();
     MetaGamePanels::Register();
     ModesPanels::Register();
     StorePanels::Register();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "GameSave.h"
 #include "TestSupport.h"
 
 namespace {
@@ -19,6 +20,7 @@ const std::string kModal = "Canvas/Layer_30/AdStandInPanel/UIAdStandInPanel/Box/
 
 class AdvertRunTest : public ::testing::Test {
 protected:
+    void SetUp() override { mktest::MarkIntroSeen(dir / "data"); }
     // Runs minekeep with the script; returns its standard output (the exit code must be 0).
     std::string Run(const std::string& script, const std::string& args) {
         const std::filesystem::path file = dir / ("script" + std::to_string(++runs) + ".txt");

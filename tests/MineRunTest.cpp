@@ -145,7 +145,10 @@ TEST(MineRunTest, LinesOneToThreeAtLevelTenActivateBondOneAndItsDiamondsAreColle
     GameRun game("mine-bond");
     mktest::MarkIntroSeen(game);
     // Set-up: the player and castle levels lines 2 and 3 ask for, and the gold for the taps.
-    std::string text = "at 0.5 cmd main SetPExp 4\nat 0.6 cmd main SetBExp 45\nat 0.7 cmd main AddGold 20000\n";
+    // A raised castle keeps the hit points it had, so it is healed to its new maximum once it stands.
+    std::string text =
+        "at 0.5 cmd main SetPExp 4\nat 0.6 cmd main SetBExp 59\nat 0.7 cmd main AddGold 20000\n"
+        "at 8.5 cmd main SetBattlefieldHP -1000000\n";
     auto at = [&text](double t, const std::string& what) { text += "at " + std::to_string(t) + " " + what + "\n"; };
     double t = 9.0;
     for (int line = 1; line <= 3; ++line) {
@@ -190,7 +193,7 @@ TEST(MineRunTest, LinesOneToThreeAtLevelTenActivateBondOneAndItsDiamondsAreColle
     EXPECT_FALSE(r.Has("Input script line")) << r.output;
     std::smatch top;
     ASSERT_TRUE(std::regex_search(r.output, top, std::regex("主页状态: [^\\n]* 顶层面板 ([A-Za-z-]+)"))) << r.output;
-    EXPECT_TRUE(top[1] == "HomePanel" || top[1] == "PassPanel") << top[1];
+    EXPECT_TRUE(top[1] == "HomePanel" || top[1] == "PassPanel" || top[1] == "TopPanel") << top[1];
     // The tap collects the 6 diamonds (besides what drops brought) and the timer starts over.
     EXPECT_NE(bond(s[3]).find("可领 0 "), std::string::npos) << bond(s[3]);
     EXPECT_LT(Number(bond(s[3]), "计时 ([0-9.]+) "), 5.0) << bond(s[3]);

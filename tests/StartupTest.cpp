@@ -31,6 +31,7 @@ protected:
 
 TEST_F(StartupTest, DailyResetOfflineTimeAndTheOnlineTickFollowTheClock) {
     GameRun game("startup-days");
+    mktest::MarkIntroSeen(game);
     const auto script = game.Script("unlock.txt", "at 6 cmd main SetHighestUnlockLevel 1\n");
     GameResult first = game.Run({"--seconds", "8", "--start-time", "2027-03-01T10:00:00", "--script", script.string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -85,6 +86,7 @@ TEST_F(StartupTest, WithoutNetworkTimeTheRetryNoticeWaitsAndARetryBeginsPlay) {
 
 TEST_F(StartupTest, ClearWipesTheSaveAndTheAutosaveDoesNotBringItBack) {
     GameRun game("startup-clear");
+    mktest::MarkIntroSeen(game);
     const auto script = game.Script("clear.txt",
                                     "at 6 cmd main AddGold 5000\n"
                                     "at 6.5 cmd main Tbo 40\n"

@@ -121,6 +121,12 @@ TEST_F(GameObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
     EXPECT_NE(again, h);
     EXPECT_EQ(again->hp, 42);
     EXPECT_EQ(again->gameObject().name(), "Orc(Clone)");
+    // A copy of the copy keeps every component (pooled cells holding pools of their own).
+    GameObject* second = Object::Instantiate(*copy);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->GetComponent<Health>(), nullptr);
+    EXPECT_EQ(second->GetComponent<Health>()->hp, 42);
+    EXPECT_EQ(second->GetComponent<Health>()->target.Get(), second->transform().Find("Weapon"));
     // The copy is independent of the original.
     Object::DestroyImmediate(orig);
     EXPECT_EQ(copy->transform().childCount(), 2);

@@ -73,6 +73,8 @@ GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent, Clon
     const Transform& st = *src.transform_;
     if (typeid(st) != typeid(Transform)) {
         if (auto t = CloneComponent(st)) {
+            // A copy can be copied again the way its original was.
+            t->cloner_ = st.cloner_;
             std::unique_ptr<Transform> nt(static_cast<Transform*>(t.release()));
             go->ReplaceTransform(std::move(nt), false);
         }
@@ -85,6 +87,7 @@ GameObject* GameObject::CloneTree(const GameObject& src, Transform* parent, Clon
         const Component& c = *src.components_[i];
         if (c.IsDestroying()) continue;
         if (auto copy = CloneComponent(c)) {
+            copy->cloner_ = c.cloner_;
             ObjectId original = c.id();
             if (Component* attached = ObjectSystem::Attach(go, std::move(copy))) {
                 map.map_[original] = attached->id();
@@ -103,7 +106,7 @@ GameObject* GameObject::CloneWhole(const GameObject& src, Transform* parent, Clo
     std::vector<Ref<Component>> copies;
     GameObject* go = CloneTree(src, parent, map, copies);
     for (auto& ref : copies)
-        if (Component* c = ref.Get(); c && !c->cloner_) RemapHandles(*c, map);
+        if (Component* c = ref.Get()) RemapHandles(*c, map);
     for (auto& ref : copies)
         if (Component* c = ref.Get()) {
             try {

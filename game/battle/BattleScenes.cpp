@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleBars.h"
 #include "battle/Battlefield.h"
 #include "battle/BattlefieldSkillManager.h"
 #include "battle/CastleHero.h"
+#include "battle/CopyScene.h"
 #include "battle/FightControl.h"
 #include "battle/MainScene.h"
 #include "battle/Monster.h"
@@ -215,6 +217,7 @@ void Build(engine::Scene scene) {
     else
         GameObject::Create("BattlefieldSkillManager", &root->transform())->AddComponent<BattlefieldSkillManager>();
     root->SetActive(true);
+    if constexpr (std::is_same_v<Scene, MainScene>) BattleBars::Build();
 }
 
 // ---- models
@@ -329,6 +332,7 @@ void Register() {
     MineTemplates::Register();
     engine::SceneManager::Register(std::string(kScene1), &Build<MainScene>);
     engine::SceneManager::Register(std::string(kScene2), &Build<MainScene2>);
+    CopyScenes::Register();
     DezureduzE::ScriptCommands::Register("battle", &RunCommand);
     // The castle of the battle that runs owns the advert buff skill and takes the game-wide heal;
     // the castle heroes take theirs.

@@ -12,6 +12,8 @@
 #include "framework/ui/UIManager.h"
 #include "player/NoobTaskManager.h"
 #include "player/PlayerData.h"
+#include "player/GuideManager.h"
+#include "player/StoryManager.h"
 #include "player/TaskManager.h"
 #include "player/TaskType.h"
 #include "skills/MagicProperty.h"
@@ -106,7 +108,8 @@ void GameWorld::Begin() {
         Log::Error("主场景未加载：" + current);
     }
     scenes.ActiveScene(current);
-    // The intro story and the tutorial check here once they exist.
+    StoryManager::Instance().CheckStory();
+    GuideManager::Instance().CheckGuide();
     ShowPanel("HomePanel", 3, false, true, false);
     ShowPanel("HUDPanel", 2, false, true, false);
     ShowPanel("PassPanel", 2, false, true, false);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleBars.h"
 #include "battle/Battlefield.h"
 #include "battle/DropManager.h"
 #include "battle/FightControl.h"
@@ -26,6 +27,7 @@
 #include "framework/log/Log.h"
 #include "player/HeroDataManager.h"
 #include "skills/AutoSkillHandle.h"
+#include "skills/BaseBuff.h"
 #include "skills/BuffShow.h"
 #include "skills/MouseTrail.h"
 #include "skills/SkillHandle.h"
@@ -50,6 +52,8 @@ void BuildPickup(engine::GameObject& root, ItemType t) {
 //   Hurt <id> <amount>      a hit on that hero of the active scene
 //   State                   logs the heroes of the active battle: id, kind, hit points
 //   Trace <0|1>             logs every swipe hit and tower shot
+//   Icons                   logs the buff bar's shown icons (buff id, fill) and the trail's points
+//   AutoSwipe <seconds>     starts a period of the automatic swipe
 void RunCommand(std::string_view args) {
     std::string name;
     std::vector<int> n;
@@ -79,6 +83,21 @@ void RunCommand(std::string_view args) {
                 line += " [" + std::to_string(h->HeroId()) + (h->isFixed() == HeroType::Archer ? " 弓" : " 战") + " " +
                         std::to_string(h->HP()) + "/" + std::to_string(h->MaxHP()) + "]";
         Log::Info(line);
+    } else if (name == "Icons") {
+        std::string line = "buff图标:";
+        if (BuffShow* bar = BattleBars::Buffs())
+            for (const auto& ref : bar->m_buffsIcon) {
+                const auto* icon = dynamic_cast<const SkillBuffIcon*>(ref.Get());
+                if (!icon || icon->Hide() || !icon->buff()) continue;
+                const engine::Image* mask = icon->m_mask.Get();
+                line += " [" + std::to_string(icon->buff()->ID()) + " " +
+                        std::to_string(mask ? mask->fillAmount() : 1.0f).substr(0, 5) + "]";
+            }
+        MouseTrail* trail = BattleBars::Trail();
+        line += " 拖尾点 " + std::to_string(trail ? trail->LinePointCount() : 0);
+        Log::Info(line);
+    } else if (name == "AutoSwipe" && !n.empty()) {
+        if (AutoSkillHandle* a = AutoSkillHandle::instance()) a->Begin(static_cast<float>(n[0]));
     } else {
         Log::Waring("未知的英雄调试命令: " + std::string(args));
     }

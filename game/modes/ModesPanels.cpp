@@ -14,6 +14,7 @@
 #include "meta/ADButton.h"
 #include "meta/AdPlus.h"
 #include "mine/HotBall.h"
+#include "modes/DungeonPanels.h"
 #include "modes/LimitedBoxPanel.h"
 #include "modes/LimitedGiftPanel.h"
 #include "modes/MiniMinerGamePanel.h"
@@ -317,6 +318,7 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(p + "HotBallAwardPanel", &BuildHotBallAward);
     engine::Templates::Register(p + "LimitedGiftPanel", &BuildLimitedGift);
     engine::Templates::Register(p + "HotBallLayer", &BuildHotBalls);
+    DungeonPanels::Register(uiPath);
 }
 
 }  // namespace ModesPanels

@@ -25,6 +25,10 @@
 #include "modes/ModesPanels.h"
 #include "screens/DoublePanel.h"
 #include "screens/HomePanel.h"
+#include "player/ButtonUnlockManager.h"
+#include "screens/NoobTaskTips.h"
+#include "screens/StoryPanels.h"
+#include "engine/anim/Animation.h"
 #include "screens/ScreenWidgets.h"
 #include "skills/Fly.h"
 
@@ -139,6 +143,25 @@ void BuildHome(GameObject& root) {
         OnClick(Btn(s.name, g, MetaText(s.key), {450.0f, y}, {170.0f, 100.0f}, kAltButton, 30), p, s.op);
         y -= 112.0f;
     }
+    // Feature buttons that come with progress; the unlock manager hides them until then.
+    struct Gate {
+        const char* name;
+        ButtonUnlockCondition::Settings settings;
+    };
+    const Gate gates[] = {
+        {"TurntableBtn", {ButtonUnlockCondition::PlayerLevel, 1, 2, 0, 0, true, {}, "TurntablePanel"}},
+        {"MiningGameBtn", {ButtonUnlockCondition::PlayerLevel, 2, 4, 0, 0, true, {}, "MiningGamePanel"}},
+        {"MiniMinerBtn", {ButtonUnlockCondition::PlayerLevel, 3, 6, 0, 0, true, {}, ""}},
+        {"RebornBtn", {ButtonUnlockCondition::BattlefieldLevel, 4, 0, 10, 0, true, {}, "RebornPanel"}},
+        {"DungeonBtn", {ButtonUnlockCondition::PassLevel, 5, 0, 0, 8, true, {}, ""}},
+    };
+    for (const Gate& gate : gates) {
+        engine::Transform* btn = g->Find(gate.name);
+        if (!btn) continue;
+        ButtonUnlockCondition::Settings settings = gate.settings;
+        settings.icon = btn->GetComponent<engine::Image>();
+        btn->gameObject().AddComponent<ButtonUnlockCondition>()->Load(std::move(settings));
+    }
     const Side left[] = {{"SettingBtn", 2309, &HomePanel::OnSetting}, {"TaskBtn", 2321, &HomePanel::OpenTask},
                          {"CashOutBtn", 2322, &HomePanel::OpenCashOut}};
     y = 740.0f;
@@ -170,6 +193,28 @@ void BuildHome(GameObject& root) {
     GameObject* balls = Node("HotBalls", g, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     balls->transform().SetSiblingIndex(0);
     ModesPanels::AddHotBalls(&balls->transform());
+
+    // The novice task strip over the battle, between the side buttons.
+    GameObject* tipsHost = Node("NoobTaskTips", g, {0.0f, 700.0f}, {700.0f, 110.0f});
+    engine::Image* strip = Box("Strip", &tipsHost->transform(), {0.0f, 0.0f}, {700.0f, 110.0f}, Color(0.12f, 0.12f, 0.18f, 0.9f));
+    engine::Transform* st = &strip->transform();
+    auto* tips = tipsHost->AddComponent<NoobTaskTips>();
+    tips->tipsText = Label("Tips", st, "", {-90.0f, 22.0f}, {500.0f, 50.0f}, 30);
+    tips->slider = Bar("Progress", st, {-90.0f, -28.0f}, {480.0f, 26.0f}, Color(0.4f, 0.85f, 0.4f, 1.0f));
+    engine::Image* rewardIcon = Box("Icon", st, {230.0f, 20.0f}, {56.0f, 56.0f}, Color::white);
+    tips->iconImage = rewardIcon;
+    tips->rewardText = Label("Reward", st, "", {300.0f, 20.0f}, {90.0f, 50.0f}, 30, Color(1.0f, 0.9f, 0.5f, 1.0f));
+    GameObject* done = Node("Completed", st, {-90.0f, -28.0f}, {480.0f, 40.0f});
+    engine::Button* claim = Btn("ClaimBtn", &done->transform(), MetaText(4023), {200.0f, -8.0f}, {160.0f, 56.0f}, kButton, 28);
+    OnClick(claim, tips, &NoobTaskTips::OnCompleted);
+    tips->completedTrans = done;
+    done->SetActive(false);
+    auto* tipsAnim = tipsHost->AddComponent<engine::Animation>();
+    tipsAnim->SetPlayAutomatically(false);
+    StoryPanels::AddClip(*tipsAnim, "A_tips01");
+    StoryPanels::AddClip(*tipsAnim, "A_tips02");
+    tips->animation = tipsAnim;
+    strip->gameObject().SetActive(false);
 
     // The mine's output per second and the bond diamonds.
     engine::Image* out = Box("OutputNode", t, {0.0f, 150.0f}, {640.0f, 120.0f}, Color(0.15f, 0.2f, 0.3f, 0.85f));

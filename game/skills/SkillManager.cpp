@@ -8,6 +8,7 @@
 #include "data/GameDataHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "skills/CreateActions.h"
 #include "engine/io/Templates.h"
 #include "framework/log/Log.h"
 #include "framework/pool/ResourcesBuilder.h"
@@ -67,6 +68,7 @@ T* SkillManager::Spawn(const DezureduzE::SkillConfig& cfg, const char* kind) {
         return nullptr;
     }
     go->transform().SetParent(&transform(), false);
+    PreloadSubSkills(*skill);
     return skill;
 }
 
@@ -189,7 +191,19 @@ Skill* SkillManager::GetTemplate(std::string_view path) {
     }
     if (!skill) Log::Error("SkillManager: " + std::string(path) + " is no skill template");
     templates_.insert_or_assign(std::move(key), engine::Ref<Skill>(skill));
+    // Entered first, so a skill that creates itself ends the walk.
+    if (skill) PreloadSubSkills(*skill);
     return skill;
+}
+
+void SkillManager::PreloadSubSkills(const Skill& skill) {
+    // A template's sub-skills load with it: a cast in the battle never reads a template file.
+    auto walk = [](const SkillEvent& e) {
+        for (const auto& a : e.ations)
+            if (const auto* create = dynamic_cast<const CreateAction*>(a.get())) create->subSkill.Get();
+    };
+    for (const auto& e : skill.activeEvent) walk(e);
+    for (const auto& e : skill.animaEvent) walk(e);
 }
 
 Skill* SkillRef::Get() const {

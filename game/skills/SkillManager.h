@@ -66,6 +66,8 @@ protected:
     void Awake() override;
 
 private:
+    // Builds the sub-skill templates a template creates (and theirs), ahead of any cast.
+    void PreloadSubSkills(const Skill& skill);
     using Pool = UObjectPool<Skill>;
     struct Record {
         Pool* pool = nullptr;

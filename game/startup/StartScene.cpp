@@ -27,6 +27,7 @@
 #include "framework/ui/UIManager.h"
 #include "meta/MetaGame.h"
 #include "meta/SettingPanel.h"
+#include "player/ButtonUnlockManager.h"
 #include "screens/HomePanels.h"
 #include "skills/AudioManager.h"
 #include "skills/MagicProperty.h"
@@ -109,6 +110,8 @@ void Build(engine::Scene scene) {
         else
             SceneValue::Report("GameWorld.cameraPos", "[x, y, z]");
     }
+
+    Place<ButtonUnlockManager>("ButtonUnlockManager");
 
     auto* center = Place<GlobalCenter>("GlobalCenter");
     center->gameTime = gameTime;
