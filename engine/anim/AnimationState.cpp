@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <mutex>
-#include <new>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Debug.h"
 
 namespace engine {
@@ -15,60 +14,10 @@ constexpr double kTimeEpsilon = 1e-6;  // sums of float frame times land a hair 
 constexpr int kMaxLoopsPerUpdate = 64;
 
 // Every change of animation makes a track entry. Their blocks (the entry with its shared count)
-// go on a free list when the last strong and weak reference is gone and are handed out again,
+// come from the block pool and go back to it when the last strong and weak reference is gone,
 // so a warm change allocates nothing. A block is reused only after every weak_ptr to the old
 // entry is released: an expired weak reference never sees a new entry.
-class EntryBlocks {
-public:
-    static void* Take(std::size_t size) {
-        {
-            std::lock_guard lock(mutex_);
-            if (size == size_ && head_) {
-                Free* f = head_;
-                head_ = f->next;
-                --count_;
-                return f;
-            }
-        }
-        return ::operator new(size);
-    }
-    static void Give(void* p, std::size_t size) {
-        {
-            std::lock_guard lock(mutex_);
-            if (size_ == 0) size_ = size;
-            if (size == size_ && count_ < kMaxFree) {
-                head_ = ::new (p) Free{head_};
-                ++count_;
-                return;
-            }
-        }
-        ::operator delete(p);
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-    static constexpr std::size_t kMaxFree = 4096;
-    static inline std::mutex mutex_;
-    static inline Free* head_ = nullptr;  // reachable, so the leak checker leaves the list alone
-    static inline std::size_t count_ = 0;
-    static inline std::size_t size_ = 0;  // one block size: that of the shared entry
-};
-
-template <class T>
-struct EntryAllocator {
-    using value_type = T;
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    static_assert(sizeof(T) >= sizeof(void*));
-    EntryAllocator() = default;
-    template <class U>
-    EntryAllocator(const EntryAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(EntryBlocks::Take(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { EntryBlocks::Give(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const EntryAllocator<U>&) const { return true; }
-};
+static_assert(sizeof(TrackEntry) + 64 <= BlockPool::kMaxPooledSize, "a track entry's block must stay pooled");
 }  // namespace
 
 float TrackEntry::animationTime() const {
@@ -96,7 +45,7 @@ AnimationState::EntryPtr AnimationState::GetCurrent(int track) const {
 }
 
 AnimationState::EntryPtr AnimationState::NewEntry(int track, std::string_view name, bool loop) {
-    auto e = std::allocate_shared<TrackEntry>(EntryAllocator<TrackEntry>());
+    auto e = std::allocate_shared<TrackEntry>(PoolAllocator<TrackEntry>());
     e->track_ = track < 0 ? 0 : track;
     e->loop_ = loop;
     e->owner_ = data_;

@@ -135,7 +135,10 @@ TEST_F(AnimationStateTest, MissingAnimationLogsAndCompletesAtOnce) {
 TEST_F(AnimationStateTest, AnEndedEntryIsReusedOnlyOnceNoWeakReferenceToItIsLeft) {
     std::weak_ptr<TrackEntry> watched = state->SetAnimation(0, "attack", false);
     const TrackEntry* old = watched.lock().get();
+    int heard = 0;
+    watched.lock()->onEvent.Add([&](TrackEntry&, const AnimationEventData&) { ++heard; });
     Run(1);
+    EXPECT_EQ(heard, 1);
     // Replaced, mixed out and dropped by the state: the weak reference expires, and while it is
     // held the entry's memory never comes back as a new entry it could be mistaken for.
     for (int i = 0; i < 20; ++i) {
@@ -152,9 +155,12 @@ TEST_F(AnimationStateTest, AnEndedEntryIsReusedOnlyOnceNoWeakReferenceToItIsLeft
     EXPECT_EQ(next->animationName(), "attack");
     EXPECT_EQ(next->trackTime(), 0.0f);
     EXPECT_TRUE(next->onComplete.empty());
+    EXPECT_TRUE(next->onEvent.empty());  // the old entry's listener went with it
     log.clear();
+    const int heardBefore = heard;
     Run(30);
     EXPECT_EQ(log.back(), std::to_string(frame) + " complete attack");
+    EXPECT_EQ(heard, heardBefore);
 }
 
 TEST_F(AnimationStateTest, TimeScalesAndDelaysStretchTheTimeline) {

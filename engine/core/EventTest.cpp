@@ -61,3 +61,28 @@ TEST_F(EventTest, AnEventDestroyedByItsListenerStopsSafely) {
     e->Invoke();
     EXPECT_EQ(calls, "A");
 }
+
+TEST_F(EventTest, AListenerRemovedAndReAddedWhileRunningKeepsItsCapturesAndOrder) {
+    // Listener storage is pooled and reused: one that removes itself while it runs must still
+    // see its own captures, and what replaces it must not run in the same Invoke.
+    Event<std::string&> e;
+    int self = 0;
+    const std::string tag(40, 'x');  // too big for the function's inline buffer
+    self = e.Add([&, tag](std::string& s) {
+        e.Remove(self);
+        self = e.Add([&, tag](std::string& s2) { s2 += 'N'; });
+        s += tag.size() == 40 ? 'A' : '?';
+    });
+    e.Add([](std::string& s) { s += 'B'; });
+    std::string calls;
+    e.Invoke(calls);
+    EXPECT_EQ(calls, "AB");
+    for (int i = 0; i < 3; ++i) {  // removing and adding again, outside a dispatch
+        calls.clear();
+        e.Invoke(calls);
+        EXPECT_EQ(calls, "BN");
+        e.Remove(self);
+        self = e.Add([](std::string& s) { s += 'N'; });
+    }
+    EXPECT_EQ(e.size(), 2u);
+}

@@ -16,6 +16,7 @@
 // Item: a copyable listener record with `bool Alive() const`.
 // Place: where an addition goes (`GoesBefore(added, existing)`, scanned from the end).
 // Rule: what a dispatch that is running does with an entry removed meanwhile.
+// Alloc: where the settled entries' storage comes from (a pool where lists are made often).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,8 @@ enum class Removal {
     AfterRunningDispatches // dispatches already running still call it: each calls what it found
 };
 
-template <class Item, class Place = AddedLast, Removal Rule = Removal::Immediate>
+template <class Item, class Place = AddedLast, Removal Rule = Removal::Immediate,
+          class Alloc = std::allocator<Item>>
 class ListenerList {
     // Pending additions are walked after the settled entries, which is their order only here.
     static constexpr bool kWalkPending = std::is_same_v<Place, AddedLast>;
@@ -164,7 +166,10 @@ private:
         bool destroyed = false;
     };
 
-    static void Insert(std::vector<Slot>& list, Slot slot) {
+    using SlotAlloc = typename std::allocator_traits<Alloc>::template rebind_alloc<Slot>;
+
+    template <class List>
+    static void Insert(List& list, Slot slot) {
         std::size_t at = list.size();
         while (at > 0 && Place::GoesBefore(slot.item, list[at - 1].item)) --at;
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(slot));
@@ -224,7 +229,7 @@ private:
         pending_.clear();
     }
 
-    std::vector<Slot> entries_;
+    std::vector<Slot, SlotAlloc> entries_;
     std::vector<std::unique_ptr<Slot>> pending_;
     Frame* frames_ = nullptr;  // innermost dispatch running, linked to the outer ones
     std::uint64_t clock_ = 0;  // counts dispatches; orders additions and removals against them
