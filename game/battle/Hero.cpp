@@ -16,7 +16,6 @@
 #include "framework/bus/MsgCenter.h"
 #include "framework/log/Log.h"
 #include "framework/scene/GameScene.h"
-#include "modes/LimitedGiftPanel.h"
 #include "player/HeroDataManager.h"
 #include "skills/BaseBuff.h"
 #include "skills/BuffControl.h"
@@ -168,8 +167,8 @@ void Hero::OnInjured(int atk, int flag) {
 void Hero::Dead() {
     Creature::Dead();
     if (StateMachine* sm = stateMachine()) sm->TryEnter("CreatureDeadState");
-    // A fallen hero may bring the offer of a hero gift.
-    LimitedGiftPanel::CheckOpen(static_cast<int>(isFixedType));
+    // A fallen hero may bring the offer of a hero gift (the side modes hook it).
+    if (onFallen) onFallen(static_cast<int>(isFixedType));
 }
 
 std::string_view Hero::GetIdleState() const {

@@ -7,6 +7,7 @@
 //
 // Skills: index 0 is the general skill, index 1 the manual one. Heroes play the last ready
 // skill, so a ready manual skill wins.
+#include <functional>
 #include <array>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     static constexpr int kVampire = 16;
 
     Hero() = default;
+    // What a fallen castle hero brings beyond the battle, by its hero type; set by a layer above.
+    static inline std::function<void(int heroType)> onFallen;
     Hero(const Hero&) = default;
 
     int id = 0;

@@ -1,5 +1,7 @@
 #include "modes/ModesPanels.h"
 
+#include "battle/Hero.h"
+#include "screens/HomePanels.h"
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -320,6 +322,10 @@ void Register(std::string_view uiPath) {
     engine::Templates::Register(p + "LimitedGiftPanel", &BuildLimitedGift);
     engine::Templates::Register(p + "HotBallLayer", &BuildHotBalls);
     DungeonPanels::Register(uiPath);
+    // The home screen and the battle sit below this folder: they reach the balls and the hero gift
+    // through these hooks.
+    HomePanels::BonusBallMount() = [](engine::Transform* parent) { AddHotBalls(parent); };
+    Hero::onFallen = [](int heroType) { LimitedGiftPanel::CheckOpen(heroType); };
 }
 
 }  // namespace ModesPanels

@@ -22,7 +22,6 @@
 #include "mine/LineManager.h"
 #include "mine/OreyardCameraControl.h"
 #include "mine/ProduceLine.h"
-#include "modes/ModesPanels.h"
 #include "screens/DoublePanel.h"
 #include "screens/HomePanel.h"
 #include "player/ButtonUnlockManager.h"
@@ -192,7 +191,7 @@ void BuildHome(GameObject& root) {
     // The bonus balls fly over the mine, behind the buttons (after the intro story, with the group).
     GameObject* balls = Node("HotBalls", g, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     balls->transform().SetSiblingIndex(0);
-    ModesPanels::AddHotBalls(&balls->transform());
+    if (auto& mount = HomePanels::BonusBallMount()) mount(&balls->transform());
 
     // The novice task strip over the battle, between the side buttons.
     GameObject* tipsHost = Node("NoobTaskTips", g, {0.0f, 700.0f}, {700.0f, 110.0f});
@@ -319,6 +318,11 @@ void RunCommand(std::string_view args) {
 }  // namespace
 
 namespace HomePanels {
+
+std::function<void(engine::Transform*)>& BonusBallMount() {
+    static std::function<void(engine::Transform*)> mount;
+    return mount;
+}
 
 void Register(std::string_view uiPath) {
     const std::string prefix(uiPath);
