@@ -6,6 +6,11 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 if(MK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # clang 14's function-type check cannot emit its prologue for some coroutine frames ("Cannot
+  # represent a difference across sections"); gcc has no such check.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 find_package(PkgConfig REQUIRED)
