@@ -3,8 +3,9 @@
 # and checks that nothing logs an error and memory stays flat. Use the optimised build with tests:
 #   cmake -S . -B build/reltest -G Ninja -DCMAKE_BUILD_TYPE=Release -DMK_TESTS=ON && cmake --build build/reltest
 #   scripts/soak.sh build/reltest [hours]
+# Runs the test binary itself: the long form outlasts ctest's per-test time limit.
 set -euo pipefail
 BUILD="${1:-build/reltest}"
 export MK_SOAK_HOURS="${2:-24}"
 export MK_SOAK_MEMORY=1
-exec ctest --test-dir "$BUILD" -R 'SoakRunTest' --output-on-failure -V
+exec "$BUILD/tests/game_tests" --gtest_filter='SoakRunTest.*'

@@ -55,6 +55,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, bool keepLocals)
     transform_ = t.get();
     std::unique_ptr<Component> oldOwned = std::move(components_[0]);
     components_[0] = std::move(t);
+    ++componentsVersion_;
     ObjectSystem::Unregister(oldOwned.get());
     ObjectSystem::Bury(std::move(oldOwned));
 }

@@ -66,6 +66,7 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
     int componentCount() const { return static_cast<int>(components_.size()); }
+    uint32_t componentsVersion() const { return componentsVersion_; }
     Component* GetComponentAt(int index) const;
 
     // First active object with this name in the loaded scenes (creation order). A name with '/'
@@ -111,6 +112,7 @@ private:
     uint32_t sceneIndex_ = 0;  // slot in the scene table
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
+    uint32_t componentsVersion_ = 0;  // changes whenever components_ does
     uint32_t listIndex_ = 0;   // slot in the creation-order list
 };
 

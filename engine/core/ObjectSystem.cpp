@@ -1,6 +1,7 @@
 #include "engine/core/ObjectSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include "engine/base/Debug.h"
@@ -216,6 +217,7 @@ GameObject* ObjectSystem::NewGameObject(std::string name, Transform* parent) {
     t->gameObject_ = go;
     go->transform_ = t.get();
     go->components_.push_back(std::move(t));
+    ++go->componentsVersion_;
     go->listIndex_ = static_cast<uint32_t>(all_.size());
     all_.push_back(go);
     owned_.push_back(std::move(owned));
@@ -239,6 +241,7 @@ Component* ObjectSystem::Attach(GameObject* go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = go;
     go->components_.push_back(std::move(c));
+    ++go->componentsVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         raw->behaviour_ = b;
         b->listIndex_ = static_cast<uint32_t>(behaviours_.size());
@@ -246,6 +249,8 @@ Component* ObjectSystem::Attach(GameObject* go, std::unique_ptr<Component> c) {
         for (int k = 0; k < 3; ++k) {
             b->frameSlots_[k] = static_cast<uint32_t>(frameLists_[k].size());
             frameLists_[k].push_back(b);
+            if (frameOn_[k].size() * 64 < frameLists_[k].size()) frameOn_[k].push_back(0);
+            SetFrameOn(k, b->frameSlots_[k], b->updatable_);
         }
         if (go->activeInHierarchy_) {
             if (batchDepth_ > 0)
@@ -278,7 +283,7 @@ void ObjectSystem::ActivateBehaviour(Behaviour* b) {
     }
     if (b->enabled_ && !b->running_ && b->gameObject().activeInHierarchy_) {
         b->running_ = true;
-        b->updatable_ = b->started_;
+        SetUpdatable(b, b->started_);
         Call(b, "OnEnable", [b] { b->OnEnable(); });
         if (!b->started_ && !b->startQueued_ && b->running_ && !b->IsDestroying()) {
             b->startQueued_ = true;
@@ -290,7 +295,7 @@ void ObjectSystem::ActivateBehaviour(Behaviour* b) {
 void ObjectSystem::DeactivateBehaviour(Behaviour* b) {
     if (!b->running_) return;
     b->running_ = false;
-    b->updatable_ = false;
+    SetUpdatable(b, false);
     Call(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
@@ -357,7 +362,7 @@ void ObjectSystem::MarkDestroying(GameObject* go) {
     go->destroying_ = true;
     for (auto& c : go->components_) {
         c->destroying_ = true;
-        if (Behaviour* b = c->behaviour_) b->updatable_ = false;
+        if (Behaviour* b = c->behaviour_) SetUpdatable(b, false);
     }
     for (Transform* t : go->transform_->children_) MarkDestroying(&t->gameObject());
 }
@@ -379,7 +384,7 @@ void ObjectSystem::Destroy(Object* o, float delay) {
         MarkDestroying(go);
     } else {
         o->destroying_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(o)) b->updatable_ = false;
+        if (auto* b = dynamic_cast<Behaviour*>(o)) SetUpdatable(b, false);
     }
     destroyQueue_.push_back({o->id(), -1.0});
 }
@@ -403,7 +408,7 @@ void ObjectSystem::TearDownComponent(Component* c) {
     Ref<Component> ref(c);
     c->destroying_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        b->updatable_ = false;
+        SetUpdatable(b, false);
         RoutineScheduler::StopAll(b);
         DeactivateBehaviour(b);
         if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
@@ -417,6 +422,7 @@ void ObjectSystem::TearDownComponent(Component* c) {
         if (it->get() == c) {
             graveyard_.push_back(std::move(*it));
             comps.erase(it);
+            ++go->componentsVersion_;
             break;
         }
 }
@@ -463,7 +469,8 @@ void ObjectSystem::TearDown(GameObject* go) {
         for (auto& c : g->components_) {
             if (Behaviour* b = c->behaviour_) {
                 RoutineScheduler::StopAll(b);
-                b->running_ = b->updatable_ = false;
+                b->running_ = false;
+                SetUpdatable(b, false);
                 Unlist(b);
             }
             Unregister(c.get());
@@ -526,6 +533,7 @@ void ObjectSystem::Unlist(Behaviour* b) {
         auto& list = frameLists_[k];
         if (b->frameSlots_[k] < list.size() && list[b->frameSlots_[k]] == b) {
             list[b->frameSlots_[k]] = nullptr;
+            SetFrameOn(k, b->frameSlots_[k], false);
             needsCompact_ = true;
         }
     }
@@ -547,9 +555,12 @@ void ObjectSystem::Compact() {
         for (size_t r = 0; r < list.size(); ++r)
             if (Behaviour* b = list[r]) {
                 b->frameSlots_[k] = static_cast<uint32_t>(w);
+                SetFrameOn(k, static_cast<uint32_t>(w), FrameOn(k, r));  // w <= r: nothing unread is overwritten
                 list[w++] = b;
             }
         list.resize(w);
+        frameOn_[k].resize((w + 63) / 64);
+        if (w % 64) frameOn_[k].back() &= (uint64_t{1} << (w % 64)) - 1;
     }
     w = 0;
     for (size_t r = 0; r < all_.size(); ++r)
@@ -598,7 +609,7 @@ void ObjectSystem::RunStarts() {
         if (b->started_ || !b->running_ || b->IsDestroying()) continue;
         b->started_ = true;
         Call(b, "Start", [b] { b->Start(); });
-        if (b->running_ && !b->IsDestroying()) b->updatable_ = true;
+        if (b->running_ && !b->IsDestroying()) SetUpdatable(b, true);
     }
 }
 
@@ -606,14 +617,32 @@ template <class Fn>
 void ObjectSystem::RunFrameList(int list, uint8_t flag, const char* what, Fn&& fn) {
     auto& v = frameLists_[list];
     const size_t n = v.size();  // added during the pass: from the next frame
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = v[i];
-        if (!b || !b->updatable_) continue;
-        Call(b, what, [&] { fn(b); });
-        if ((b->notOverridden_ & flag) && v[i] == b) {  // the empty default ran: not needed here
-            v[i] = nullptr;
-            needsCompact_ = true;
+    const size_t words = (n + 63) / 64;
+    const uint64_t lastMask = n % 64 ? (uint64_t{1} << (n % 64)) - 1 : ~uint64_t{0};
+    for (size_t wi = 0; wi < words; ++wi) {
+        const uint64_t inRange = wi + 1 == words ? lastMask : ~uint64_t{0};
+        uint64_t word = frameOn_[list][wi] & inRange;
+        while (word) {
+            const int bit = std::countr_zero(word);
+            const size_t i = wi * 64 + static_cast<size_t>(bit);
+            Behaviour* b = v[i];
+            Call(b, what, [&] { fn(b); });
+            if ((b->notOverridden_ & flag) && v[i] == b) {  // the empty default ran: not needed here
+                v[i] = nullptr;
+                SetFrameOn(list, static_cast<uint32_t>(i), false);
+                needsCompact_ = true;
+            }
+            // The call may have switched others of this word on or off: read it again.
+            word = bit == 63 ? 0 : frameOn_[list][wi] & inRange & (~uint64_t{0} << (bit + 1));
         }
+    }
+}
+
+void ObjectSystem::SetUpdatable(Behaviour* b, bool on) {
+    b->updatable_ = on;
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t slot = b->frameSlots_[k];
+        if (slot < frameLists_[k].size() && frameLists_[k][slot] == b) SetFrameOn(k, slot, on);
     }
 }
 

@@ -115,8 +115,20 @@ private:
     static inline std::vector<GameObject*> all_;
     static inline std::vector<std::unique_ptr<GameObject>> owned_;
     static inline std::vector<Behaviour*> behaviours_;
-    // FixedUpdate, Update and LateUpdate lists: creation order, holes until compacted.
+    // FixedUpdate, Update and LateUpdate lists: creation order, holes until compacted. Beside each
+    // list a bit set of its entries' updatable_ flags: most listed behaviours sit on inactive
+    // objects (hidden panels, pooled copies), and the pass skips them 64 at a time.
     static inline std::vector<Behaviour*> frameLists_[3];
+    static inline std::vector<uint64_t> frameOn_[3];
+    static void SetUpdatable(Behaviour* b, bool on);
+    static bool FrameOn(int k, size_t slot) { return (frameOn_[k][slot / 64] >> (slot % 64)) & 1; }
+    static void SetFrameOn(int k, uint32_t slot, bool on) {
+        const uint64_t m = uint64_t{1} << (slot % 64);
+        if (on)
+            frameOn_[k][slot / 64] |= m;
+        else
+            frameOn_[k][slot / 64] &= ~m;
+    }
     template <class Fn>
     static void RunFrameList(int list, uint8_t flag, const char* what, Fn&& fn);
     static void Unlist(Behaviour* b);

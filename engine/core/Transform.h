@@ -101,7 +101,12 @@ public:
     int watchSlot() const { return watchSlot_; }
     void SetWatchSlot(int slot) { watchSlot_ = slot; }
 
+    bool isRect() const { return isRect_; }
+
 protected:
+    // Set by RectTransform's constructors: the rect test runs in every UI pass, and comparing
+    // type_info there costs a string compare on each miss.
+    bool isRect_ = false;
     // Hooks for derived transforms (RectTransform). Called after the change took effect.
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}

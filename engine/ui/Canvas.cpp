@@ -18,11 +18,12 @@ Canvas* ParentCanvas(const Canvas& c) {
     for (Transform* t = c.transform().parent(); t; t = t->parent()) {
         // Asked for every canvas each frame: a rect's cached first canvas answers when it is live,
         // the search over the object's components only otherwise.
-        if (const RectTransform* rt = RectTransform::From(t)) {
-            Canvas* first = rt->uiComponents().canvas.Get();
-            if (!first) continue;
-            if (!first->IsDestroying() && first->isActiveAndEnabled()) return first;
-        }
+        // A canvas gives its object a rect when it wakes, so a plain transform holds none.
+        const RectTransform* rt = RectTransform::From(t);
+        if (!rt) continue;
+        Canvas* first = rt->uiComponents().canvas.Get();
+        if (!first) continue;
+        if (!first->IsDestroying() && first->isActiveAndEnabled()) return first;
         for (Canvas* pc : t->gameObject().GetComponents<Canvas>())
             if (pc->isActiveAndEnabled()) return pc;
     }

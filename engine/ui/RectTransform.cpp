@@ -14,7 +14,10 @@
 
 namespace engine {
 
-RectTransform::RectTransform() { UiSystem::AddUnplaced(*this); }
+RectTransform::RectTransform() {
+    isRect_ = true;
+    UiSystem::AddUnplaced(*this);
+}
 
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o),
@@ -24,11 +27,12 @@ RectTransform::RectTransform(const RectTransform& o)
       anchoredPosition_(o.anchoredPosition_),
       sizeDelta_(o.sizeDelta_),
       copied_(true) {
+    isRect_ = true;
     UiSystem::AddUnplaced(*this);
 }
 
 RectTransform* RectTransform::From(Transform* t) {
-    return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -43,12 +47,11 @@ RectTransform* RectTransform::parentRect() const {
 
 const UiComponents& RectTransform::uiComponents() const {
     const GameObject& go = gameObject();
-    int n = go.componentCount();
-    bool same = static_cast<int>(ui_.ids.size()) == n;
-    for (int i = 0; same && i < n; ++i) same = ui_.ids[static_cast<size_t>(i)] == go.GetComponentAt(i)->GetInstanceID();
-    if (same) return ui_;
+    if (ui_.valid && ui_.version == go.componentsVersion()) return ui_;
+    const int n = go.componentCount();
+    ui_.valid = true;
+    ui_.version = go.componentsVersion();
     // Cleared in place: the lists keep their capacity.
-    ui_.ids.clear();
     ui_.graphics.clear();
     ui_.layoutGroups.clear();
     ui_.texts.clear();
@@ -59,7 +62,6 @@ const UiComponents& RectTransform::uiComponents() const {
     ui_.element = nullptr;
     for (int i = 0; i < n; ++i) {
         Component* c = go.GetComponentAt(i);
-        ui_.ids.push_back(c->GetInstanceID());
         if (auto* g = dynamic_cast<Graphic*>(c)) {
             ui_.graphics.push_back(g);
             if (auto* t = dynamic_cast<Text*>(c)) ui_.texts.push_back(t);

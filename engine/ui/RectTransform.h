@@ -28,7 +28,8 @@ class Text;
 // (checked by instance ids, which are never reused). Held as handles: a component destroyed since
 // the last check reads as null, never as a dangling pointer.
 struct UiComponents {
-    std::vector<int> ids;
+    bool valid = false;
+    uint32_t version = 0;  // the object's componentsVersion() when gathered
     std::vector<Ref<Graphic>> graphics;
     std::vector<Ref<LayoutGroup>> layoutGroups;
     std::vector<Ref<Text>> texts;
