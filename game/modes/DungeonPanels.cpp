@@ -87,8 +87,8 @@ void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, std:
     RewardIcon* reward = CreateRewardIcon("Reward", &rewards->transform(), 110.0f);
     reward->gameObject().SetActive(false);
     s.reward_template = &reward->gameObject();
-    engine::Button* enter = Btn("EnterBtn", t, Text(2695), {0.0f, -140.0f}, {320.0f, 110.0f});
-    OnClick(enter, panel, [index](DungeonMenuPanel& p) { p.OnSpec(index); });
+    ClickBtn("EnterBtn", t, Text(2695), {0.0f, -140.0f}, panel, [index](DungeonMenuPanel& p) { p.OnSpec(index); },
+             {320.0f, 110.0f});
     engine::Image* lock = Box("Lock", t, {920.0f, 420.0f}, {}, kCover);
     lock->gameObject().AddComponent<engine::Button>();  // a locked game is not entered through its cover
     s.lockedText = Label("LockText", &lock->transform(), "", {}, {800.0f, 70.0f}, 40);
@@ -96,13 +96,10 @@ void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, std:
 }
 
 void BuildDungeonMenu(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<DungeonMenuPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1760.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<DungeonMenuPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1760.0f});
     Label("Title", t, Text(2315), {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
-    engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 820.0f}, {100.0f, 100.0f});
-    OnClick(close, panel, [](DungeonMenuPanel& p) { p.OnClose(); });
+    ClickBtn("CloseBtn", t, "X", {440.0f, 820.0f}, panel, [](DungeonMenuPanel& p) { p.OnClose(); }, {100.0f, 100.0f});
     const char* tabs[] = {"HeaderSpec", "HeaderDaily", "HeaderPlot"};
     const std::string labels[] = {Text(2696), Text(2697), Text(2698)};
     for (int i = 0; i < 3; ++i) {
@@ -137,13 +134,11 @@ void BuildDungeonMenu(GameObject& root) {
 // ---- line-up
 
 void BuildHeroReady(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<DungeonHeroReadyPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1760.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<DungeonHeroReadyPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1760.0f});
     Label("Title", t, Text(2699), {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
-    engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 820.0f}, {100.0f, 100.0f});
-    OnClick(close, panel, [](DungeonHeroReadyPanel& p) { p.OnClose(); });
+    ClickBtn("CloseBtn", t, "X", {440.0f, 820.0f}, panel, [](DungeonHeroReadyPanel& p) { p.OnClose(); },
+             {100.0f, 100.0f});
     GameObject* slots = Node("Slots", t, {960.0f, 700.0f}, {0.0f, 380.0f});
     for (int i = 0; i < 6; ++i) {
         const Vector2 pos{-310.0f + 310.0f * static_cast<float>(i % 3), i < 3 ? 170.0f : -170.0f};
@@ -168,19 +163,18 @@ void BuildHeroReady(GameObject& root) {
     cell->selected = &mark->gameObject();
     cellBg->gameObject().SetActive(false);
     panel->heroItemTemplate = cell;
-    engine::Button* battle = Btn("BattleBtn", t, Text(2701), {0.0f, -790.0f}, {360.0f, 120.0f});
-    OnClick(battle, panel, [](DungeonHeroReadyPanel& p) { p.OnBattle(); });
+    ClickBtn("BattleBtn", t, Text(2701), {0.0f, -790.0f}, panel, [](DungeonHeroReadyPanel& p) { p.OnBattle(); },
+             {360.0f, 120.0f});
 }
 
 // ---- HUD
 
 void BuildCopySkill(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<CopySkillPanel>();
+    auto* panel = AddPanel<CopySkillPanel>(root);
     engine::Transform* t = &root.transform();
     panel->m_time = Label("Time", t, "00:00", {0.0f, 640.0f}, {300.0f, 80.0f}, 56);
-    engine::Button* exit = Btn("ExitBtn", t, Text(2639), {390.0f, 640.0f}, {260.0f, 100.0f});
-    OnClick(exit, panel, [](CopySkillPanel& p) { p.OnExitCopyScene(); });
+    ClickBtn("ExitBtn", t, Text(2639), {390.0f, 640.0f}, panel, [](CopySkillPanel& p) { p.OnExitCopyScene(); },
+             {260.0f, 100.0f});
     engine::Image* bottom = Box("Bottom", t, {1080.0f, 330.0f}, {0.0f, -795.0f}, Color(0.1f, 0.09f, 0.08f, 0.85f));
     engine::Transform* b = &bottom->transform();
     Flat("EnergyBg", b, {720.0f, 40.0f}, {-80.0f, 125.0f}, Color(0.2f, 0.2f, 0.25f, 1.0f));
@@ -230,10 +224,8 @@ void BuildCopySkill(GameObject& root) {
 // ---- settlement
 
 void BuildSettlement(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<RaidSettlementPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<RaidSettlementPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 1000.0f});
     engine::Text* win = Label("WinNode", t, Text(2703), {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
     win->SetColor(kGold);
     panel->m_winNode = &win->gameObject();
@@ -244,8 +236,7 @@ void BuildSettlement(GameObject& root) {
     RewardIcon* cell = CreateRewardIcon("Cell", &items->transform());
     cell->gameObject().SetActive(false);
     panel->m_prefab = &cell->gameObject();
-    engine::Button* ok = Btn("OkBtn", t, Text(2644), {0.0f, -420.0f});
-    OnClick(ok, panel, [](RaidSettlementPanel& p) { p.Hide(); });
+    ClickBtn("OkBtn", t, Text(2644), {0.0f, -420.0f}, panel, [](RaidSettlementPanel& p) { p.Hide(); });
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ engine::Image* Box(const char* name, engine::Transform* parent, Vector2 size, Ve
     return box;
 }
 
+engine::Transform* PanelBox(engine::GameObject& root, Vector2 size, Vector2 pos) {
+    return &Box("Box", &root.transform(), size, pos)->transform();
+}
+
 engine::Text* Label(const char* name, engine::Transform* parent, std::string text, Vector2 pos, Vector2 size,
                     int fontSize) {
     engine::Text* t = UiFactory::CreateText(name, parent, std::move(text), fontSize);

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "framework/pool/GameObjectPool.h"
@@ -99,13 +101,27 @@ void Rebind(const engine::Ref<engine::Button>& button, P* owner, F f) {
         OnClick(b, owner, f);
     }
 }
+// A button whose tap calls f(*owner) while owner lives.
+template <class P, class F>
+engine::Button* ClickBtn(const char* name, engine::Transform* parent, std::string label, engine::Vector2 pos, P* owner,
+                         F f, engine::Vector2 size = {300.0f, 110.0f}) {
+    engine::Button* b = Btn(name, parent, std::move(label), pos, size);
+    OnClick(b, owner, f);
+    return b;
+}
 // The close button in a box's top-right corner (the panel hides).
 template <class P>
 engine::Button* CloseBtn(engine::Transform* box, P* panel, engine::Vector2 pos) {
-    engine::Button* b = Btn("CloseBtn", box, "X", pos, {100.0f, 100.0f});
-    OnClick(b, panel, [](P& p) { p.Hide(); });
-    return b;
+    return ClickBtn("CloseBtn", box, "X", pos, panel, [](P& p) { p.Hide(); }, {100.0f, 100.0f});
 }
+// A panel built in code: root stretched over the screen, then the panel's component added.
+template <class P>
+P* AddPanel(engine::GameObject& root) {
+    Root(root);
+    return root.AddComponent<P>();
+}
+// The panel's box ("Box", the frame its widgets sit in) on root.
+engine::Transform* PanelBox(engine::GameObject& root, engine::Vector2 size, engine::Vector2 pos = {});
 // A reward icon object (inactive template use: callers pool copies of it).
 RewardIcon* CreateRewardIcon(const char* name, engine::Transform* parent, float size = 160.0f);
 // An advert button (key, no daily limit unless given) with its label; its AdPlus companion
