@@ -61,11 +61,7 @@ engine::RectTransform* ScrollList(engine::Transform* box, Vector2 size, Vector2 
     c.SetPivot({0.5f, 1.0f});
     c.SetSizeDelta({0.0f, size.y});
     c.SetAnchoredPosition({0.0f, 0.0f});
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    Column(content, spacing);
     scroll->SetContent(&c);
     return &c;
 }
@@ -191,12 +187,8 @@ BagPanelItem* BagCell(engine::Transform* parent) {
     return cell;
 }
 
-engine::GridLayoutGroup* Grid(GameObject* go) {
-    auto* g = go->AddComponent<engine::GridLayoutGroup>();
-    g->cellSize = {180.0f, 180.0f};
-    g->spacing = {20.0f, 20.0f};
-    g->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    g->constraintCount = BagPanel::k_column;
+engine::GridLayoutGroup* BagGrid(GameObject* go) {
+    engine::GridLayoutGroup* g = Grid(go, {180.0f, 180.0f}, {20.0f, 20.0f}, BagPanel::k_column);
     g->childAlignment = engine::TextAnchor::UpperCenter;
     return g;
 }
@@ -229,10 +221,10 @@ void BuildBag(GameObject& root) {
     };
     GameObject* bgContent = UiFactory::CreateObject("BgContent", &view->transform());
     top(Rt(bgContent));
-    Grid(bgContent);
+    BagGrid(bgContent);
     GameObject* itemContent = UiFactory::CreateObject("Items", &view->transform());
     top(Rt(itemContent));
-    Grid(itemContent);
+    BagGrid(itemContent);
     scroll->SetContent(&Rt(itemContent));
     panel->m_bgContent = &Rt(bgContent);
     panel->m_itemContent = &Rt(itemContent);
@@ -443,9 +435,7 @@ void BuildBPReward(GameObject& root) {
     GameObject* now = UiFactory::CreateObject("Now", t);
     Rt(now).SetAnchoredPosition({0.0f, 380.0f});
     panel->nowNode = &now->transform();
-    RewardIcon* icon = CreateRewardIcon("Icon", t, 150.0f);
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", t, 150.0f);
     Label("NextTitle", t, Text(2634), {0.0f, 190.0f}, {900.0f, 70.0f}, 40);
     GameObject* next = UiFactory::CreateObject("Next", t);
     Rt(next).SetAnchoredPosition({0.0f, 60.0f});

@@ -39,11 +39,7 @@ engine::Text* BtnLabel(const char* name, engine::Transform* button, std::string 
 // A vertical list laid out top-down inside a box area.
 engine::Transform* List(const char* name, engine::Transform* parent, Vector2 size, Vector2 pos, float spacing) {
     GameObject* list = Node(name, parent, size, pos);
-    auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    Column(list, spacing);
     return &list->transform();
 }
 
@@ -196,11 +192,7 @@ void BuildShop(GameObject& root) {
     Rt(content).SetAnchorMin({0.0f, 1.0f});
     Rt(content).SetAnchorMax({1.0f, 1.0f});
     Rt(content).SetPivot({0.5f, 1.0f});
-    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {470.0f, 300.0f};
-    grid->spacing = {20.0f, 20.0f};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 2;
+    Grid(content, {470.0f, 300.0f}, {20.0f, 20.0f}, 2);
     scroll->SetContent(&Rt(content));
     {
         engine::Image* cell = Box("BuffCell", &content->transform(), {470.0f, 300.0f}, {}, kCell);

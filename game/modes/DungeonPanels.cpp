@@ -25,21 +25,9 @@ namespace {
 const Color kCover(0.05f, 0.05f, 0.05f, 0.8f);
 const Color kRed(0.9f, 0.15f, 0.15f, 1.0f);
 
-engine::VerticalLayoutGroup* Column(GameObject* go, float spacing) {
-    auto* layout = go->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
-    return layout;
-}
-
-engine::GridLayoutGroup* Grid(GameObject* go, Vector2 cell, int columns) {
-    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {16.0f, 16.0f};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
+// A grid of the dungeon panels: upper-centred, 16 apart.
+engine::GridLayoutGroup* CentredGrid(GameObject* go, Vector2 cell, int columns) {
+    engine::GridLayoutGroup* grid = Grid(go, cell, {16.0f, 16.0f}, columns);
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     return grid;
 }
@@ -66,9 +54,7 @@ Cell* MenuCell(engine::Transform* parent, const char* name) {
     cell->countText = Label("Count", t, "", {330.0f, 70.0f}, {240.0f, 50.0f}, 32);
     // Below the cell's centre, where a tap by path lands on the cell itself.
     GameObject* rewards = Node("Rewards", t, {560.0f, 120.0f}, {60.0f, -70.0f});
-    RewardIcon* reward = CreateRewardIcon("Reward", &rewards->transform(), 70.0f);
-    reward->gameObject().SetActive(false);
-    cell->reward_template = &reward->gameObject();
+    cell->reward_template = RewardIconTemplate("Reward", &rewards->transform(), 70.0f);
     engine::Image* lock = Box("Lock", t, {920.0f, 210.0f}, {}, kCover);
     cell->lockBtn = lock->gameObject().AddComponent<engine::Button>();
     cell->lockText = Label("LockText", &lock->transform(), "", {}, {800.0f, 70.0f}, 40);
@@ -84,9 +70,7 @@ void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, std:
     DungeonMenuPanel::Spec& s = panel->spec[index - 1];
     s.count = Label("Count", t, "", {300.0f, 150.0f}, {260.0f, 56.0f}, 32);
     GameObject* rewards = Node("Rewards", t, {800.0f, 130.0f}, {0.0f, 20.0f});
-    RewardIcon* reward = CreateRewardIcon("Reward", &rewards->transform(), 110.0f);
-    reward->gameObject().SetActive(false);
-    s.reward_template = &reward->gameObject();
+    s.reward_template = RewardIconTemplate("Reward", &rewards->transform(), 110.0f);
     ClickBtn("EnterBtn", t, Text(2695), {0.0f, -140.0f}, panel, [index](DungeonMenuPanel& p) { p.OnSpec(index); },
              {320.0f, 110.0f});
     engine::Image* lock = Box("Lock", t, {920.0f, 420.0f}, {}, kCover);
@@ -151,7 +135,7 @@ void BuildHeroReady(GameObject& root) {
     }
     Label("Pick", t, Text(2700), {0.0f, -10.0f}, {900.0f, 60.0f}, 34);
     GameObject* heroes = Node("Heroes", t, {960.0f, 640.0f}, {0.0f, -380.0f});
-    Grid(heroes, {170.0f, 200.0f}, 5);
+    CentredGrid(heroes, {170.0f, 200.0f}, 5);
     engine::Image* cellBg = Box("HeroCell", &heroes->transform(), {170.0f, 200.0f}, {}, kCell);
     auto* cell = cellBg->gameObject().AddComponent<DungeonHeroPanelItem>();
     cell->button = cellBg->gameObject().AddComponent<engine::Button>();
@@ -232,10 +216,8 @@ void BuildSettlement(GameObject& root) {
     panel->m_failNode = &Label("FailNode", t, Text(2704), {0.0f, 420.0f}, {900.0f, 100.0f}, 56)->gameObject();
     Label("Got", t, Text(2705), {0.0f, 320.0f}, {800.0f, 60.0f}, 36);
     GameObject* items = Node("Items", t, {900.0f, 600.0f}, {0.0f, 0.0f});
-    Grid(items, {200.0f, 230.0f}, 4);
-    RewardIcon* cell = CreateRewardIcon("Cell", &items->transform());
-    cell->gameObject().SetActive(false);
-    panel->m_prefab = &cell->gameObject();
+    CentredGrid(items, {200.0f, 230.0f}, 4);
+    panel->m_prefab = RewardIconTemplate("Cell", &items->transform());
     ClickBtn("OkBtn", t, Text(2644), {0.0f, -420.0f}, panel, [](RaidSettlementPanel& p) { p.Hide(); });
 }
 

@@ -160,12 +160,7 @@ void BuildRoster(GameObject& root) {
         rt.SetSizeDelta({kPageW, kPageH});
         rt.SetAnchoredPosition({kPageW * static_cast<float>(index), 0.0f});
         if (c) c->SetSizeDelta({kPageW * static_cast<float>(index + 1), kPageH});
-        auto* grid = page->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {310.0f, 440.0f};
-        grid->spacing = {15.0f, 15.0f};
-        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-        grid->constraintCount = 3;
-        grid->childAlignment = engine::TextAnchor::MiddleCenter;
+        Grid(page, {310.0f, 440.0f}, {15.0f, 15.0f}, 3)->childAlignment = engine::TextAnchor::MiddleCenter;
         page->SetActive(false);
         return page;
     };

@@ -18,11 +18,13 @@
 
 namespace engine {
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class RectTransform;
 class Slider;
 class Text;
 class Transform;
+class VerticalLayoutGroup;
 }  // namespace engine
 class ADButton;
 class QualityIcon;
@@ -82,6 +84,10 @@ engine::Text* Label(const char* name, engine::Transform* parent, std::string tex
                     engine::Vector2 size, int fontSize = 40);
 engine::Button* Btn(const char* name, engine::Transform* parent, std::string label, engine::Vector2 pos,
                     engine::Vector2 size = {300.0f, 110.0f});
+// A column laid out top-down: children keep their own sizes, centred across.
+engine::VerticalLayoutGroup* Column(engine::GameObject* go, float spacing);
+// A grid of fixed columns; the children's alignment stays upper-left unless the caller sets it.
+engine::GridLayoutGroup* Grid(engine::GameObject* go, engine::Vector2 cell, engine::Vector2 spacing, int columns);
 // A horizontal slider (0..1) with its fill.
 engine::Slider* Slider(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size);
 // A click handler on a component through a Ref: a destroyed owner ignores it.
@@ -124,6 +130,8 @@ P* AddPanel(engine::GameObject& root) {
 engine::Transform* PanelBox(engine::GameObject& root, engine::Vector2 size, engine::Vector2 pos = {});
 // A reward icon object (inactive template use: callers pool copies of it).
 RewardIcon* CreateRewardIcon(const char* name, engine::Transform* parent, float size = 160.0f);
+// The same, inactive: the template a panel copies its reward icons from.
+engine::GameObject* RewardIconTemplate(const char* name, engine::Transform* parent, float size = 160.0f);
 // An advert button (key, no daily limit unless given) with its label; its AdPlus companion
 // offers the no-advert button beside it. Returns the button; block receives the block object.
 ADButton* AdBlock(engine::Transform* parent, const char* adKey, std::string label, engine::Vector2 pos,

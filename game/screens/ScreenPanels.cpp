@@ -54,9 +54,7 @@ void BuildGetPanel(GameObject& root) {
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 520.0f});
     Rt(content).SetAnchoredPosition({0.0f, 40.0f});
-    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", &content->transform());
     panel->content = &Rt(content);
     engine::Button* take = ClickBtn("close_btn", t, Text(20), {0.0f, -340.0f}, panel, [](GetPanel& p) { p.OnGet(); });
     panel->close_btn = &take->gameObject();
@@ -126,9 +124,7 @@ void BuildChestAward(GameObject& root) {
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 260.0f});
     Rt(content).SetAnchoredPosition({0.0f, 80.0f});
-    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", &content->transform());
     panel->adTipsTrans = &Label("AdTips", t, Text(2658), {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
     panel->buyTipsTrans = &Label("BuyTips", t, Text(2633), {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
     GameObject* block = nullptr;
@@ -242,12 +238,7 @@ void BuildPreview(GameObject& root) {
     GameObject* grid = UiFactory::CreateObject("Stages", t);
     Rt(grid).SetSizeDelta({940.0f, 1160.0f});
     Rt(grid).SetAnchoredPosition({0.0f, -40.0f});
-    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {220.0f, 260.0f};
-    layout->spacing = {12.0f, 12.0f};
-    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 4;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    Grid(grid, {220.0f, 260.0f}, {12.0f, 12.0f}, 4)->childAlignment = engine::TextAnchor::UpperCenter;
     // The entry's first image is its picture, so the entry itself has none.
     GameObject* entry = UiFactory::CreateObject("Stage", &grid->transform());
     Rt(entry).SetSizeDelta({220.0f, 260.0f});
@@ -409,9 +400,7 @@ void BuildBossInfo(GameObject& root) {
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 220.0f});
     Rt(content).SetAnchoredPosition({0.0f, -110.0f});
-    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", &content->transform());
     panel->challengeBtn =
         ClickBtn("ChallengeBtn", t, Text(2670), {0.0f, -330.0f}, panel, [](BossInfoPanel& p) { p.OnChallengeBoss(); });
     CloseBtn(t, panel, {420.0f, 400.0f});
