@@ -7,7 +7,6 @@
 // Counters: us_per_monster (frame time / N), allocs_per_iter (0 once warm).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "battle/BattleTestSupport.h"
@@ -15,10 +14,8 @@
 #include "battle/SelectHelp.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "skills/Skill.h"
-#include "support/AllocationCounter.h"
+#include "support/BenchWorld.h"
 
 namespace {
 
@@ -62,24 +59,16 @@ public:
         for (auto& r : fighters) {
             Creature* c = r.Get();
             if (!c || c->Group() != ObjectGroup::Monster) continue;
-            Vector3 p = c->transform().position();
-            if (p.x < kLaneEnd + 1.0f) c->transform().SetPosition({kLaneStart, p.y, p.z});
+            benchsupport::WrapAtLaneEnd(c->transform(), kLaneStart, kLaneEnd);
         }
     }
 };
 
 void BM_FighterFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    engine::Application::Shutdown();
-    engine::Screen::SetSize(540, 960);
-    engine::Renderer::Install();
-    engine::Renderer::SetBackend(nullptr);
-
-    auto* go = engine::GameObject::Create("Bench");
-    auto* scene = go->AddComponent<BenchScene>();
-    scene->m_fightRect = {kLaneEnd - 50.0f, -10.0f, kLaneStart - kLaneEnd + 100.0f, 20.0f};
-    scene->Init("Bench", go->scene());
-    scene->Begin();
+    benchsupport::FreshHeadless();
+    auto* scene =
+        TestBattleScene::Create<BenchScene>({kLaneEnd - 50.0f, -10.0f, kLaneStart - kLaneEnd + 100.0f, 20.0f});
 
     engine::Random rng(11);
     for (int i = 0; i < 6; ++i) {
@@ -101,14 +90,7 @@ void BM_FighterFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) engine::Application::Step(1.0f / 30.0f);  // warm
 
     HeroSelector::totalFound = 0;
-    const long before = benchsupport::Allocations();
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) engine::Application::Step(1.0f / 30.0f);
-    auto t1 = std::chrono::steady_clock::now();
-    benchsupport::ReportAllocationsPerIteration(state, before);
-    const double perFrameUs =
-        std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());
-    state.counters["us_per_frame"] = perFrameUs;
+    const double perFrameUs = benchsupport::StepFrames(state);
     state.counters["us_per_monster"] = perFrameUs / n;
     state.counters["creatures"] = CreatureManager::Instance().Count();
     state.counters["selected_per_frame"] =

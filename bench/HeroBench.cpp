@@ -8,11 +8,7 @@
 // HEROBENCH_NO_TOWERS leave those parts out, to tell where a frame's cost comes from.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 #include "battle/BattleTestSupport.h"
 #include "battle/Battlefield.h"
@@ -25,17 +21,14 @@
 #include "engine/core/Application.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "player/HeroDataManager.h"
 #include "player/PlayerData.h"
 #include "skills/BuffControl.h"
 #include "skills/SkillHandle.h"
-#include "support/AllocationCounter.h"
+#include "support/BenchWorld.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using battletest::TestBattleScene;
 using battletest::TestFighter;
 using engine::Vector3;
@@ -46,13 +39,7 @@ void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
-    const fs::path dir = fs::temp_directory_path() / ("minekeep_herobench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(fs::temp_directory_path() / ("minekeep_herobench_" + std::to_string(::getpid())), ec);
-    });
-    engine::DataFolder::Set(dir);
+    engine::DataFolder::Set(benchsupport::TempFolder("herobench"));
     engine::Resources::SetRoot(engine::Resources::DefaultRoot());
     DezureduzE::SetConfigAssetRoot(engine::Resources::DefaultRoot());
     PlayerData& pd = PlayerData::Instance();
@@ -71,8 +58,7 @@ public:
             Creature* c = r.Get();
             if (!c || c->Group() != ObjectGroup::Monster) continue;
             if (c->HP() < 1000000) c->SetHP(100000000);  // the field stays as it is
-            Vector3 p = c->transform().position();
-            if (p.x < kLaneEnd + 1.0f) c->transform().SetPosition({kLaneStart, p.y, p.z});
+            benchsupport::WrapAtLaneEnd(c->transform(), kLaneStart, kLaneEnd);
         }
         if (towers && !std::getenv("HEROBENCH_NO_TOWERS")) towers->OnUpdate();
         if (swipe && !std::getenv("HEROBENCH_NO_SWIPE")) {
@@ -90,16 +76,8 @@ private:
 void BM_HeroBattleFrame(benchmark::State& state) {
     Setup();
     const int n = static_cast<int>(state.range(0));
-    engine::Application::Shutdown();
-    engine::Screen::SetSize(540, 960);
-    engine::Renderer::Install();
-    engine::Renderer::SetBackend(nullptr);
-
-    auto* go = engine::GameObject::Create("Bench");
-    auto* scene = go->AddComponent<BenchScene>();
-    scene->m_fightRect = {kLaneEnd - 5.0f, -6.0f, kLaneStart - kLaneEnd + 10.0f, 12.0f};
-    scene->Init("Bench", go->scene());
-    scene->Begin();
+    benchsupport::FreshHeadless();
+    auto* scene = TestBattleScene::Create<BenchScene>({kLaneEnd - 5.0f, -6.0f, kLaneStart - kLaneEnd + 10.0f, 12.0f});
 
     // The castle owns the tower skills and carries buffs.
     auto* mainGo = engine::GameObject::Create("Scene2");
@@ -137,14 +115,7 @@ void BM_HeroBattleFrame(benchmark::State& state) {
     scene->swipe = engine::GameObject::Create("Swipe")->AddComponent<SkillHandle>();
     for (int i = 0; i < 300; ++i) engine::Application::Step(1.0f / 30.0f);  // warm: pools, first casts
 
-    const long before = benchsupport::Allocations();
-    auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) engine::Application::Step(1.0f / 30.0f);
-    auto t1 = std::chrono::steady_clock::now();
-    benchsupport::ReportAllocationsPerIteration(state, before);
-    const double perFrameUs =
-        std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());
-    state.counters["us_per_frame"] = perFrameUs;
+    const double perFrameUs = benchsupport::StepFrames(state);
     state.counters["us_per_monster"] = perFrameUs / n;
     state.counters["creatures"] = CreatureManager::Instance().Count();
     int running = 0;

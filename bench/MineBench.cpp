@@ -7,13 +7,6 @@
 //   BM_AnimationChange  one change of animation on a skeleton (a new track entry)
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
-
-#include <unistd.h>
-
 #include "data/ConfigAssets.h"
 #include "engine/Modules.h"
 #include "engine/core/Application.h"
@@ -29,10 +22,10 @@
 #include "mine/ProduceLine.h"
 #include "player/PlayerData.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchWorld.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 class Driver : public engine::Behaviour {
 public:
@@ -46,14 +39,8 @@ LineManager* g_mine = nullptr;
 
 LineManager& Setup() {
     if (g_mine) return *g_mine;
-    const fs::path dir = fs::temp_directory_path() / ("minekeep_minebench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(fs::temp_directory_path() / ("minekeep_minebench_" + std::to_string(::getpid())), ec);
-    });
     engine::InstallModules();
-    engine::DataFolder::Set(dir);
+    engine::DataFolder::Set(benchsupport::TempFolder("minebench"));
     DezureduzE::SetConfigAssetRoot(engine::Resources::DefaultRoot());
     PlayerData& pd = PlayerData::Instance();
     pd.SetES3Setting(PlayerData::kSaveFileName);

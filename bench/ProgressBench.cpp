@@ -3,13 +3,6 @@
 // skill, turret and hero. All on the shipped tables, with every hero owned.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
-
-#include <unistd.h>
-
 #include "data/ConfigAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/DataFolder.h"
@@ -20,22 +13,15 @@
 #include "player/RedDotManager.h"
 #include "player/TaskManager.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchWorld.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
-    const fs::path dir = fs::temp_directory_path() / ("minekeep_progressbench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(fs::temp_directory_path() / ("minekeep_progressbench_" + std::to_string(::getpid())), ec);
-    });
-    engine::DataFolder::Set(dir);
+    engine::DataFolder::Set(benchsupport::TempFolder("progressbench"));
     DezureduzE::SetConfigAssetRoot(engine::Resources::DefaultRoot());
     PlayerData& pd = PlayerData::Instance();
     pd.SetES3Setting(PlayerData::kSaveFileName);

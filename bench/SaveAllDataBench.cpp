@@ -11,30 +11,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
 
 #include "engine/io/DataFolder.h"
 #include "player/PlayerData.h"
+#include "support/BenchWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BenchFolder() {
-    static fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("minekeep_savebench_" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(fs::temp_directory_path() / ("minekeep_savebench_" + std::to_string(::getpid())), ec);
-        });
-        return d;
-    }();
-    return dir;
-}
+const fs::path& BenchFolder() { return benchsupport::TempFolder("savebench"); }
 
 PlayerData& LateGamePlayer(int scale) {
     engine::DataFolder::Set(BenchFolder());

@@ -18,20 +18,29 @@
 
 namespace mktest {
 
+// The input, UI and render hooks on a 1080x1920 screen, with no input or event state left over.
+inline void InstallUi() {
+    engine::Screen::SetSize(1080, 1920);
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
+    engine::Input::InstallHook();
+    engine::UiSystem::Install();
+    engine::Renderer::Install();
+}
+// Clears the event and input state a test left.
+inline void ResetUi() {
+    engine::EventSystem::Reset();
+    engine::Input::Reset();
+}
+
 class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Screen::SetSize(1080, 1920);
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::Input::InstallHook();
-        engine::UiSystem::Install();
-        engine::Renderer::Install();
+        InstallUi();
     }
     void TearDown() override {
-        engine::EventSystem::Reset();
-        engine::Input::Reset();
+        ResetUi();
         EngineTest::TearDown();
     }
 

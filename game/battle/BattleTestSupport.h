@@ -242,9 +242,11 @@ public:
         std::erase_if(fighters, [](const engine::Ref<Creature>& r) { return !r || r->IsDestroy; });
     }
 
-    static TestBattleScene* Create(engine::Rect fight = {-20.0f, -5.0f, 40.0f, 10.0f}) {
+    // A scene of type S (this one or a derived bench scene) on a new object, initialised and begun.
+    template <class S = TestBattleScene>
+    static S* Create(engine::Rect fight = {-20.0f, -5.0f, 40.0f, 10.0f}) {
         auto* go = engine::GameObject::Create("TestBattle");
-        auto* s = go->AddComponent<TestBattleScene>();
+        auto* s = go->AddComponent<S>();
         s->m_fightRect = fight;
         s->Init("TestBattle", go->scene());
         s->Begin();

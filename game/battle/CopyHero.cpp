@@ -22,7 +22,6 @@
 #include "skills/MainSkill.h"
 
 std::array<engine::Collider*, 100> KnightCopyAttackState::results{};
-std::array<engine::Collider*, 100> VampireCopyManualAttackState::results{};
 
 namespace {
 
@@ -33,20 +32,16 @@ std::vector<std::string>& CopyStates() {
     return s;
 }
 
-Creature* Attackable(BaseObject* o) {
-    auto* c = dynamic_cast<Creature*>(o);
-    return c && c->CanBeAttacked() ? c : nullptr;
-}
-
-engine::Rect FightRect(const Creature& c) {
-    GameScene* scene = c.gameScene();
-    return scene ? scene->fightRect() : engine::Rect{};
-}
-
 // The scene's hero end point; the own position outside a dungeon.
 engine::Vector3 HeroEnd(const Creature& c) {
     if (auto* copy = dynamic_cast<CopyScene*>(c.gameScene())) return copy->heroEndPos();
     return c.Root()->position();
+}
+
+// Hands the target on to the dungeon idle or manual state that comes next.
+void HandOn(State* next, const engine::Ref<Creature>& target) {
+    if (auto* idle = dynamic_cast<HeroCopyIdleState*>(next)) idle->target = target.Get();
+    if (auto* manual = dynamic_cast<HeroCopyManualAttackState*>(next)) manual->target = target;
 }
 
 }  // namespace
@@ -213,17 +208,7 @@ void HeroCopyIdleState::WillExit(State* next, bool) {
 
 // ---- general attack
 
-void HeroCopyAttackState::DidEnter(State*) {
-    Creature* self = creature();
-    Creature* t = Attackable(target.Get());
-    Skill::MainSkill* s = curSkill.Get();
-    if (!self || !t || !s) {
-        curSkill = nullptr;
-        return;
-    }
-    s->Play(t);
-    self->Towards(t->AttackedPos());
-}
+void HeroCopyAttackState::DidEnter(State*) { PlayOnTarget(); }
 
 void HeroCopyAttackState::Update(float) {
     Creature* self = creature();
@@ -238,10 +223,8 @@ void HeroCopyAttackState::Update(float) {
 }
 
 void HeroCopyAttackState::WillExit(State* next, bool) {
-    if (Skill::MainSkill* s = curSkill.Get(); s && s->IsPlaying()) s->Break();
-    curSkill = nullptr;
-    if (auto* idle = dynamic_cast<HeroCopyIdleState*>(next)) idle->target = target.Get();
-    if (auto* manual = dynamic_cast<HeroCopyManualAttackState*>(next)) manual->target = target;
+    BreakSkill();
+    HandOn(next, target);
 }
 
 // ---- manual attack
@@ -252,6 +235,12 @@ bool HeroCopyManualAttackState::CanPlay() {
     if (!m) return false;
     target = FindAroundObject(root()->position(), m->RangLength(), m->RangWidth(), ObjectGroup::Monster);
     if (Creature* t = target.Get()) targetPos = t->AttackedPos();
+    return Attackable(target.Get()) != nullptr;
+}
+
+bool HeroCopyManualAttackState::AimAtNearest(float range) {
+    if (!creature()) return false;
+    target = FindAroundObject(root()->position(), range, range, ObjectGroup::Monster);
     return Attackable(target.Get()) != nullptr;
 }
 
@@ -276,8 +265,7 @@ void HeroCopyManualAttackState::DidEnter(State*) {
 }
 
 void HeroCopyManualAttackState::Update(float) {
-    if (Skill::MainSkill* s = curSkill.Get(); s && !s->IsPlaying()) curSkill = nullptr;
-    if (!curSkill)
+    if (SkillEnded())
         if (Creature* self = creature()) machine()->TryEnter(self->GetIdleState());
 }
 
@@ -299,22 +287,13 @@ void KnightCopyAttackState::WillExit(State* next, bool) {
     if (!creature()) return;
     target = FindRandomNextObject(results, root()->position(), searchRange, 2.0f * searchRange, ObjectGroup::Monster,
                                   target.Get());
-    if (auto* idle = dynamic_cast<HeroCopyIdleState*>(next)) idle->target = target.Get();
-    if (auto* manual = dynamic_cast<HeroCopyManualAttackState*>(next)) manual->target = target;
+    HandOn(next, target);
 }
 
-bool KnightCopyManualAttackState::CanPlay() {
-    if (!creature()) return false;
-    target = FindAroundObject(root()->position(), searchRange, searchRange, ObjectGroup::Monster);
-    return Attackable(target.Get()) != nullptr;
-}
+bool KnightCopyManualAttackState::CanPlay() { return AimAtNearest(searchRange); }
 
 engine::Vector3 KnightCopyManualAttackState::RandomPos() const {
-    const engine::Rect area = GetFightArea(m_limitRect);
-    auto& rnd = engine::Random::Global();
-    const float x = rnd.Range(area.xMin(), area.xMax());
-    const float zz = rnd.Range(area.yMin(), area.yMax());
-    return {x, root()->position().y, zz};
+    return RandomIn(GetFightArea(m_limitRect), root()->position().y);
 }
 
 void KnightCopyManualAttackState::DidEnter(State* previous) {
@@ -327,37 +306,12 @@ void KnightCopyManualAttackState::Update(float dt) {
     HeroCopyManualAttackState::Update(dt);
     Creature* self = creature();
     if (!self) return;
-    if (random) {
-        if (MoveTowards(randPos, self->Speed())) randPos = RandomPos();
-        return;
-    }
-    Creature* t = target.Get();
-    if (!t || MoveTowards(t->Root()->position(), self->Speed())) {
-        random = true;
-        randPos = RandomPos();
-    }
+    RoamStep(*this, *self, target.Get(), random, randPos, [this] { return RandomPos(); });
 }
 
 // ---- vampire
 
-bool VampireCopyManualAttackState::CanPlay() {
-    if (!creature()) return false;
-    target = FindAroundObject(root()->position(), searchRange, searchRange, ObjectGroup::Monster);
-    return Attackable(target.Get()) != nullptr;
-}
-
-engine::Vector3 VampireCopyManualAttackState::HopPoint() {
-    if (!Attackable(target.Get()))
-        target = FindRandomNextObject(results, root()->position(), searchRange, searchRange, ObjectGroup::Monster,
-                                      target.Get());
-    Creature* t = target.Get();
-    const engine::Vector3 centre = t ? t->Root()->position() : root()->position();
-    const engine::Vector2 u = engine::Random::Global().insideUnitCircle();
-    const engine::Rect rect = FightRect(*creature());
-    const float x = engine::Mathf::Clamp(centre.x + u.x, rect.xMin(), rect.xMax());
-    const float zz = engine::Mathf::Clamp(centre.z + u.y, rect.yMin(), rect.yMax());
-    return {x, centre.y, zz};
-}
+bool VampireCopyManualAttackState::CanPlay() { return AimAtNearest(searchRange); }
 
 void VampireCopyManualAttackState::DidEnter(State* previous) {
     HeroCopyManualAttackState::DidEnter(previous);
@@ -368,15 +322,7 @@ void VampireCopyManualAttackState::DidEnter(State* previous) {
 void VampireCopyManualAttackState::Update(float dt) {
     HeroCopyManualAttackState::Update(dt);
     Creature* self = creature();
-    if (!self) return;
-    if (time > -1.0f) {
-        time += dt;
-        if (time >= delayed) {
-            time = -2.0f;
-            hopPos = HopPoint();
-        }
-    }
-    if (time < -1.0f && MoveTowards(hopPos, self->Speed())) hopPos = HopPoint();
+    if (self) StepHops(*self, dt);
 }
 
 void VampireCopyManualAttackState::WillExit(State* next, bool disposed) {

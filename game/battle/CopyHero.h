@@ -12,6 +12,7 @@
 
 #include "battle/Creature.h"
 #include "battle/CreatureState.h"
+#include "battle/HeroStates.h"
 
 namespace Skill {
 class MainSkill;
@@ -72,11 +73,9 @@ public:
     void WillExit(State* next, bool disposed) override;
 };
 
-class HeroCopyAttackState : public CreatureState {
+class HeroCopyAttackState : public HeroSkillState {
 public:
     static constexpr std::string_view kName = "HeroCopyAttackState";
-    engine::Ref<Creature> target;
-    engine::Ref<Skill::MainSkill> curSkill;
 
     std::string_view stateType() const override { return kName; }
     void DidEnter(State* previous) override;
@@ -84,11 +83,9 @@ public:
     void WillExit(State* next, bool disposed) override;
 };
 
-class HeroCopyManualAttackState : public CreatureState {
+class HeroCopyManualAttackState : public HeroSkillState {
 public:
     static constexpr std::string_view kName = "HeroCopyManualAttackState";
-    engine::Ref<Creature> target;
-    engine::Ref<Skill::MainSkill> curSkill;
     engine::Vector3 targetPos;
 
     std::string_view stateType() const override { return kName; }
@@ -97,6 +94,11 @@ public:
     void Update(float dt) override;
     void WillExit(State* next, bool disposed) override;
     virtual bool CanPlay();
+
+protected:
+    // The knight's and the vampire's test: target := the nearest monster in the box (range, range),
+    // which must be attackable.
+    bool AimAtNearest(float range);
 };
 
 // The knight follows its target at double pace and picks a random other monster after each hit.
@@ -131,23 +133,15 @@ private:
 
 // The vampire's manual skill: cannot be hit while it runs, and hops around its target after a
 // delay.
-class VampireCopyManualAttackState : public HeroCopyManualAttackState {
+class VampireCopyManualAttackState : public VampireHopState<HeroCopyManualAttackState> {
 public:
     static constexpr std::string_view kName = "VampireCopyManualAttackState";
-    static constexpr float delayed = 1.5f;
-    static constexpr float searchRange = 5.0f;
-    static std::array<engine::Collider*, 100> results;
-    float time = 0.0f;
-    engine::Vector3 hopPos;
 
     std::string_view stateType() const override { return kName; }
     void DidEnter(State* previous) override;
     void Update(float dt) override;
     void WillExit(State* next, bool disposed) override;
     bool CanPlay() override;
-
-private:
-    engine::Vector3 HopPoint();
 };
 
 // Registers the dungeon hero states by class name; idempotent.

@@ -11,14 +11,8 @@
 #include "skills/MainSkill.h"
 
 std::array<engine::Collider*, 100> KnightHeroIdleState::results{};
-std::array<engine::Collider*, 100> VampireAttackState::results{};
 
 namespace {
-
-Creature* Attackable(BaseObject* o) {
-    auto* c = dynamic_cast<Creature*>(o);
-    return c && c->CanBeAttacked() ? c : nullptr;
-}
 
 // Reach of the general skill: R along x, W along z (0 without a skill).
 void Reach(Creature& c, float& R, float& W) {
@@ -31,18 +25,6 @@ bool AnySkillReady(const Creature& c) {
     for (const auto& s : c.GetSkillEnumerator())
         if (s && s->IsReady()) return true;
     return false;
-}
-
-engine::Rect FightRect(const Creature& c) {
-    GameScene* scene = c.gameScene();
-    return scene ? scene->fightRect() : engine::Rect{};
-}
-
-engine::Vector3 RandomIn(const engine::Rect& r, float y) {
-    auto& rnd = engine::Random::Global();
-    float x = rnd.Range(r.xMin(), r.xMax());
-    float z = rnd.Range(r.yMin(), r.yMax());
-    return {x, y, z};
 }
 
 // Towards the target's reach point, else home to bornPos (facing right on arrival).
@@ -60,7 +42,29 @@ void MoveStep(CreatureIdleState& idle, Creature* t, float R, float W, engine::Ve
     }
 }
 
+// Hands the idle's target to a castle attack.
+void HandToAttack(State* next, const engine::Ref<BaseObject>& target) {
+    if (auto* a = dynamic_cast<HeroAttackState*>(next)) a->target = dynamic_cast<Creature*>(target.Get());
+}
+
 }  // namespace
+
+Creature* Attackable(BaseObject* o) {
+    auto* c = dynamic_cast<Creature*>(o);
+    return c && c->CanBeAttacked() ? c : nullptr;
+}
+
+engine::Rect FightRect(const Creature& c) {
+    GameScene* scene = c.gameScene();
+    return scene ? scene->fightRect() : engine::Rect{};
+}
+
+engine::Vector3 RandomIn(const engine::Rect& r, float y) {
+    auto& rnd = engine::Random::Global();
+    float x = rnd.Range(r.xMin(), r.xMax());
+    float z = rnd.Range(r.yMin(), r.yMax());
+    return {x, y, z};
+}
 
 Creature* FindRandomNextObject(std::array<engine::Collider*, 100>& buffer, engine::Vector3 pos, float length,
                                float width, ObjectGroup group, const Creature* current) {
@@ -79,12 +83,51 @@ Creature* FindRandomNextObject(std::array<engine::Collider*, 100>& buffer, engin
     return sameAsCurrent;
 }
 
-// ---- warrior idle
+engine::Vector3 VampireHopPoint(Creature& self, engine::Ref<Creature>& target,
+                                std::array<engine::Collider*, 100>& buffer, float searchRange) {
+    const engine::Vector3 pos = self.Root()->position();
+    if (!Attackable(target.Get()))
+        target = FindRandomNextObject(buffer, pos, searchRange, searchRange, ObjectGroup::Monster, target.Get());
+    Creature* t = target.Get();
+    engine::Vector3 centre = t ? t->Root()->position() : pos;
+    engine::Vector2 u = engine::Random::Global().insideUnitCircle();
+    engine::Rect rect = FightRect(self);
+    float x = engine::Mathf::Clamp(centre.x + u.x, rect.xMin(), rect.xMax());
+    float z = engine::Mathf::Clamp(centre.z + u.y, rect.yMin(), rect.yMax());
+    return {x, centre.y, z};
+}
 
-void HeroIdleState::Init(StateMachine* m) {
+// ---- shared parts
+
+void HeroGuardIdleState::Init(StateMachine* m) {
     CreatureIdleState::Init(m);
     if (engine::Transform* r = root()) bornPos = r->position();
 }
+
+bool HeroSkillState::PlayOnTarget() {
+    Creature* self = creature();
+    Creature* t = Attackable(target.Get());
+    Skill::MainSkill* s = curSkill.Get();
+    if (!self || !t || !s) {
+        curSkill = nullptr;
+        return false;
+    }
+    s->Play(t);
+    self->Towards(t->AttackedPos());
+    return true;
+}
+
+bool HeroSkillState::SkillEnded() {
+    if (Skill::MainSkill* s = curSkill.Get(); s && !s->IsPlaying()) curSkill = nullptr;
+    return !curSkill;
+}
+
+void HeroSkillState::BreakSkill() {
+    if (Skill::MainSkill* s = curSkill.Get(); s && s->IsPlaying()) s->Break();
+    curSkill = nullptr;
+}
+
+// ---- warrior idle
 
 void HeroIdleState::DidEnter(State* previous) {
     CreatureIdleState::DidEnter(previous);
@@ -120,9 +163,7 @@ void HeroIdleState::Update(float dt) {
     MoveStep(*this, t, R, W, bornPos);
 }
 
-void HeroIdleState::WillExit(State* next, bool) {
-    if (auto* a = dynamic_cast<HeroAttackState*>(next)) a->target = dynamic_cast<Creature*>(target.Get());
-}
+void HeroIdleState::WillExit(State* next, bool) { HandToAttack(next, target); }
 
 // ---- archer idle
 
@@ -151,43 +192,30 @@ void HeroFixedIdleState::Update(float dt) {
     SetAnimation(AniState::Idle);
 }
 
-void HeroFixedIdleState::WillExit(State* next, bool) {
-    if (auto* a = dynamic_cast<HeroAttackState*>(next)) a->target = dynamic_cast<Creature*>(target.Get());
-}
+void HeroFixedIdleState::WillExit(State* next, bool) { HandToAttack(next, target); }
 
 // ---- attack
 
 void HeroAttackState::DidEnter(State*) {
-    curSkill = nullptr;
-    Creature* self = creature();
-    Creature* t = Attackable(target.Get());
-    if (!self || !t) return;
+    // The last ready skill.
     Skill::MainSkill* chosen = nullptr;
-    for (const auto& s : self->GetSkillEnumerator())
-        if (s && s->IsReady()) chosen = s.Get();
-    if (!chosen) return;
+    if (Creature* self = creature())
+        for (const auto& s : self->GetSkillEnumerator())
+            if (s && s->IsReady()) chosen = s.Get();
     curSkill = chosen;
-    chosen->Play(t);
-    self->Towards(t->AttackedPos());
+    PlayOnTarget();
 }
 
 void HeroAttackState::Update(float) {
-    if (Skill::MainSkill* s = curSkill.Get(); s && !s->IsPlaying()) curSkill = nullptr;
-    if (!curSkill) machine()->TryEnter(creature()->GetIdleState());
+    if (SkillEnded()) machine()->TryEnter(creature()->GetIdleState());
 }
 
 void HeroAttackState::WillExit(State* next, bool) {
-    if (Skill::MainSkill* s = curSkill.Get(); s && s->IsPlaying()) s->Break();
-    curSkill = nullptr;
+    BreakSkill();
     if (auto* idle = dynamic_cast<CreatureIdleState*>(next)) idle->target = target.Get();
 }
 
 // ---- knight
-
-void KnightHeroIdleState::Init(StateMachine* m) {
-    CreatureIdleState::Init(m);
-    if (engine::Transform* r = root()) bornPos = r->position();
-}
 
 void KnightHeroIdleState::DidEnter(State* previous) {
     CreatureIdleState::DidEnter(previous);
@@ -245,15 +273,7 @@ engine::Vector3 KnightHeroAttackState::GetRandomPos() const {
 
 void KnightHeroAttackState::DidEnter(State*) {
     random = false;
-    Creature* self = creature();
-    Creature* t = Attackable(target.Get());
-    Skill::MainSkill* s = curSkill.Get();
-    if (!self || !t || !s) {
-        curSkill = nullptr;
-        return;
-    }
-    s->Play(t);
-    self->Towards(t->AttackedPos());
+    PlayOnTarget();
 }
 
 void KnightHeroAttackState::Update(float) {
@@ -263,11 +283,8 @@ void KnightHeroAttackState::Update(float) {
         Creature* t = target.Get();
         if (s == self->GetSkill(0)) {
             if (t) MoveTowards(t->Root()->position(), self->Speed());
-        } else if (random) {
-            if (MoveTowards(randPos, self->Speed())) randPos = GetRandomPos();
-        } else if (!t || MoveTowards(t->Root()->position(), self->Speed())) {
-            random = true;
-            randPos = GetRandomPos();
+        } else {
+            RoamStep(*this, *self, t, random, randPos, [this] { return GetRandomPos(); });
         }
     }
     if (!curSkill) machine()->TryEnter(self->GetIdleState());
@@ -287,20 +304,6 @@ bool VampireAttackState::ManualRunning() const {
     return manual && manual->IsPlaying();
 }
 
-engine::Vector3 VampireAttackState::HopPoint() {
-    Creature* self = creature();
-    if (!Attackable(target.Get()))
-        target = FindRandomNextObject(results, root()->position(), searchRange, searchRange, ObjectGroup::Monster,
-                                      target.Get());
-    Creature* t = target.Get();
-    engine::Vector3 centre = t ? t->Root()->position() : root()->position();
-    engine::Vector2 u = engine::Random::Global().insideUnitCircle();
-    engine::Rect rect = FightRect(*self);
-    float x = engine::Mathf::Clamp(centre.x + u.x, rect.xMin(), rect.xMax());
-    float z = engine::Mathf::Clamp(centre.z + u.y, rect.yMin(), rect.yMax());
-    return {x, centre.y, z};
-}
-
 void VampireAttackState::DidEnter(State* previous) {
     HeroAttackState::DidEnter(previous);
     if (Creature* self = creature()) self->SetEnabled(false);
@@ -309,15 +312,7 @@ void VampireAttackState::DidEnter(State* previous) {
 
 void VampireAttackState::Update(float dt) {
     HeroAttackState::Update(dt);
-    if (!ManualRunning()) return;
-    if (time > -1.0f) {
-        time += dt;
-        if (time >= delayed) {
-            time = -2.0f;
-            targetPos = HopPoint();
-        }
-    }
-    if (time < -1.0f && MoveTowards(targetPos, creature()->Speed())) targetPos = HopPoint();
+    if (ManualRunning()) StepHops(*creature(), dt);
 }
 
 void VampireAttackState::WillExit(State* next, bool disposed) {

@@ -61,11 +61,7 @@ engine::RectTransform* ScrollList(engine::Transform* box, Vector2 size, Vector2 
     c.SetPivot({0.5f, 1.0f});
     c.SetSizeDelta({0.0f, size.y});
     c.SetAnchoredPosition({0.0f, 0.0f});
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    Column(content, spacing);
     scroll->SetContent(&c);
     return &c;
 }
@@ -97,10 +93,8 @@ SignItem* SignCell(engine::Transform* parent, int day, Vector2 pos) {
 }
 
 void BuildSign(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<SignPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1200.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<SignPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1200.0f});
     Label("Title", t, Text(2617), {0.0f, 520.0f}, {900.0f, 100.0f}, 56);
     auto week = [&](const char* name, std::vector<engine::Ref<SignItem>>& cells) {
         GameObject* rootCells = UiFactory::CreateObject(name, t);
@@ -118,22 +112,18 @@ void BuildSign(GameObject& root) {
     };
     panel->itemsRoot = week("FirstWeek", panel->items);
     panel->normalItemsRoot = week("Week", panel->normalItems);
-    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -430.0f}, {360.0f, 120.0f});
-    OnClick(get, panel, [](SignPanel& p) { p.OnGetReward(); });
-    panel->getBtn = get;
-    engine::Button* close = Btn("ClsBtn", t, Text(2329), {0.0f, -430.0f}, {360.0f, 120.0f});
-    OnClick(close, panel, [](SignPanel& p) { p.Close(); });
-    panel->clsBtn = close;
+    panel->getBtn = ClickBtn("GetBtn", t, Text(20), {0.0f, -430.0f}, panel, [](SignPanel& p) { p.OnGetReward(); },
+                             {360.0f, 120.0f});
+    panel->clsBtn =
+        ClickBtn("ClsBtn", t, Text(2329), {0.0f, -430.0f}, panel, [](SignPanel& p) { p.Close(); }, {360.0f, 120.0f});
     CloseBtn(t, panel, {440.0f, 540.0f});
 }
 
 // ---- tasks
 
 void BuildTask(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<TaskPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1020.0f, 1600.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<TaskPanel>(root);
+    engine::Transform* t = PanelBox(root, {1020.0f, 1600.0f});
     Label("Title", t, Text(2321), {0.0f, 730.0f}, {900.0f, 90.0f}, 56);
     auto tab = [&](const char* name, const std::string& label, float x) {
         engine::Image* bg = Box(name, t, {420.0f, 110.0f}, {x, 610.0f}, Color(0, 0, 0, 0));
@@ -197,21 +187,15 @@ BagPanelItem* BagCell(engine::Transform* parent) {
     return cell;
 }
 
-engine::GridLayoutGroup* Grid(GameObject* go) {
-    auto* g = go->AddComponent<engine::GridLayoutGroup>();
-    g->cellSize = {180.0f, 180.0f};
-    g->spacing = {20.0f, 20.0f};
-    g->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    g->constraintCount = BagPanel::k_column;
+engine::GridLayoutGroup* BagGrid(GameObject* go) {
+    engine::GridLayoutGroup* g = Grid(go, {180.0f, 180.0f}, {20.0f, 20.0f}, BagPanel::k_column);
     g->childAlignment = engine::TextAnchor::UpperCenter;
     return g;
 }
 
 void BuildBag(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<BagPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1760.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<BagPanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1760.0f});
     Label("Title", t, Text(2320), {0.0f, 810.0f}, {700.0f, 90.0f}, 56);
     Label("DiamondLabel", t, Text(2610), {-330.0f, 720.0f}, {300.0f, 60.0f}, 34);
     panel->m_diamondText = Label("Diamond", t, "", {-330.0f, 670.0f}, {300.0f, 60.0f}, 40);
@@ -237,53 +221,50 @@ void BuildBag(GameObject& root) {
     };
     GameObject* bgContent = UiFactory::CreateObject("BgContent", &view->transform());
     top(Rt(bgContent));
-    Grid(bgContent);
+    BagGrid(bgContent);
     GameObject* itemContent = UiFactory::CreateObject("Items", &view->transform());
     top(Rt(itemContent));
-    Grid(itemContent);
+    BagGrid(itemContent);
     scroll->SetContent(&Rt(itemContent));
     panel->m_bgContent = &Rt(bgContent);
     panel->m_itemContent = &Rt(itemContent);
     panel->m_bg = &Box("Slot", &bgContent->transform(), {180.0f, 180.0f}, {}, kCell)->gameObject();
     panel->m_template = BagCell(&itemContent->transform());
     panel->m_fusionTip = Mark("FusionTip", t, Text(2624), {-250.0f, -770.0f}, Color(0.5f, 1.0f, 0.4f, 1.0f));
-    engine::Button* fusion = Btn("FusionBtn", t, Text(2625), {-250.0f, -830.0f}, {320.0f, 90.0f});
-    OnClick(fusion, panel, [](BagPanel& p) { p.OnFusionPanel(); });
-    panel->m_fusionBtn = fusion;
-    engine::Button* exchange = Btn("ExchangeBtn", t, Text(2627), {250.0f, -830.0f}, {320.0f, 90.0f});
-    OnClick(exchange, panel, [](BagPanel& p) { p.OnExchangePanel(); });
+    panel->m_fusionBtn = ClickBtn("FusionBtn", t, Text(2625), {-250.0f, -830.0f}, panel,
+                                  [](BagPanel& p) { p.OnFusionPanel(); }, {320.0f, 90.0f});
+    ClickBtn("ExchangeBtn", t, Text(2627), {250.0f, -830.0f}, panel, [](BagPanel& p) { p.OnExchangePanel(); },
+             {320.0f, 90.0f});
     CloseBtn(t, panel, {460.0f, 820.0f});
 }
 
 void BuildUseAndSale(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<UseAndSalePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {900.0f, 1000.0f}, {0.0f, -300.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<UseAndSalePanel>(root);
+    engine::Transform* t = PanelBox(root, {900.0f, 1000.0f}, {0.0f, -300.0f});
     panel->m_icon = QualityIcon::Create("Icon", t, {200.0f, 200.0f});
     Rt(panel->m_icon.Get()).SetAnchoredPosition({-280.0f, 330.0f});
     panel->m_name = Label("Name", t, "", {100.0f, 380.0f}, {560.0f, 70.0f}, 44);
     panel->m_haveInfo = Label("Have", t, "", {100.0f, 300.0f}, {560.0f, 60.0f}, 34);
     panel->m_info = Label("Info", t, "", {0.0f, 130.0f}, {820.0f, 180.0f}, 32);
-    engine::Button* use = Btn("UseBtn", t, Text(2629), {0.0f, -300.0f}, {420.0f, 120.0f});
-    OnClick(use, panel, [](UseAndSalePanel& p) { p.OnSwipe(); });
-    panel->m_useBtn = use;
+    panel->m_useBtn = ClickBtn("UseBtn", t, Text(2629), {0.0f, -300.0f}, panel, [](UseAndSalePanel& p) { p.OnSwipe(); },
+                               {420.0f, 120.0f});
     GameObject* sale = UiFactory::CreateObject("Sale", t);
     panel->m_saleGroup = sale;
     engine::Transform* s = &sale->transform();
-    OnClick(Btn("SubBtn", s, "-", {-340.0f, -60.0f}, {100.0f, 100.0f}), panel, [](UseAndSalePanel& p) { p.OnSub(); });
+    ClickBtn("SubBtn", s, "-", {-340.0f, -60.0f}, panel, [](UseAndSalePanel& p) { p.OnSub(); }, {100.0f, 100.0f});
     engine::Slider* slider = Slider("Slider", s, {0.0f, -60.0f}, {520.0f, 50.0f});
     panel->m_slider = slider;
     engine::Ref<UseAndSalePanel> self(panel);
     slider->onValueChanged.Add([self](float) {
         if (UseAndSalePanel* p = self.Get()) p->OnNumChange();
     });
-    OnClick(Btn("AddBtn", s, "+", {340.0f, -60.0f}, {100.0f, 100.0f}), panel, [](UseAndSalePanel& p) { p.OnAdd(); });
-    OnClick(Btn("MaxBtn", s, Text(2683), {0.0f, -160.0f}, {180.0f, 80.0f}), panel, [](UseAndSalePanel& p) { p.OnSetMax(); });
+    ClickBtn("AddBtn", s, "+", {340.0f, -60.0f}, panel, [](UseAndSalePanel& p) { p.OnAdd(); }, {100.0f, 100.0f});
+    ClickBtn("MaxBtn", s, Text(2683), {0.0f, -160.0f}, panel, [](UseAndSalePanel& p) { p.OnSetMax(); },
+             {180.0f, 80.0f});
     panel->m_numInfo = Label("Num", s, "", {-250.0f, -160.0f}, {160.0f, 60.0f}, 38);
     panel->m_priceInfo = Label("Price", s, "", {250.0f, -160.0f}, {200.0f, 60.0f}, 38);
-    OnClick(Btn("SaleBtn", s, Text(2630), {0.0f, -320.0f}, {360.0f, 120.0f}), panel,
-            [](UseAndSalePanel& p) { p.OnSale(); });
+    ClickBtn("SaleBtn", s, Text(2630), {0.0f, -320.0f}, panel, [](UseAndSalePanel& p) { p.OnSale(); },
+             {360.0f, 120.0f});
     CloseBtn(t, panel, {390.0f, 440.0f});
 }
 
@@ -313,10 +294,8 @@ FusionPanelItem* FusionCell(const char* name, engine::Transform* parent, Vector2
 }
 
 void BuildFusion(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<FusionPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1700.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<FusionPanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1700.0f});
     Label("Title", t, Text(2625), {0.0f, 780.0f}, {700.0f, 90.0f}, 56);
     // Pages of eight fusable items, in table order.
     std::vector<std::int32_t> fusable;
@@ -331,9 +310,9 @@ void BuildFusion(GameObject& root) {
     const int pages = static_cast<int>(panel->m_itmes.size());
     for (int p = 0; p < pages; ++p) {
         const float w = 960.0f / static_cast<float>(std::max(pages, 1));
-        engine::Button* b = Btn(("Page" + std::to_string(p + 1)).c_str(), t, std::to_string(p + 1),
-                                {-480.0f + w * (static_cast<float>(p) + 0.5f), 670.0f}, {w - 10.0f, 80.0f});
-        OnClick(b, panel, [p](FusionPanel& f) { f.OnSelectedPage(p); });
+        engine::Button* b = ClickBtn(("Page" + std::to_string(p + 1)).c_str(), t, std::to_string(p + 1),
+                                     {-480.0f + w * (static_cast<float>(p) + 0.5f), 670.0f}, panel,
+                                     [p](FusionPanel& f) { f.OnSelectedPage(p); }, {w - 10.0f, 80.0f});
         panel->m_redhots.emplace_back(RedDot(&b->transform(), {w / 2.0f - 25.0f, 25.0f}));
     }
     for (int i = 0; i < kCells; ++i) {
@@ -344,18 +323,18 @@ void BuildFusion(GameObject& root) {
     Label("Arrow", t, "→", {0.0f, -90.0f}, {120.0f, 100.0f}, 80);
     panel->m_nextShow = FusionCell("Result", t, {260.0f, -120.0f}, 2);
     panel->m_fusionInfo = Label("Info", t, "", {0.0f, -330.0f}, {900.0f, 60.0f}, 34);
-    OnClick(Btn("SubBtn", t, "-", {-380.0f, -440.0f}, {100.0f, 100.0f}), panel, [](FusionPanel& p) { p.OnSub(); });
+    ClickBtn("SubBtn", t, "-", {-380.0f, -440.0f}, panel, [](FusionPanel& p) { p.OnSub(); }, {100.0f, 100.0f});
     engine::Slider* slider = Slider("Slider", t, {0.0f, -440.0f}, {560.0f, 50.0f});
     panel->m_fusionSlider = slider;
     engine::Ref<FusionPanel> self(panel);
     slider->onValueChanged.Add([self](float) {
         if (FusionPanel* p = self.Get()) p->OnNumChange();
     });
-    OnClick(Btn("AddBtn", t, "+", {380.0f, -440.0f}, {100.0f, 100.0f}), panel, [](FusionPanel& p) { p.OnAdd(); });
+    ClickBtn("AddBtn", t, "+", {380.0f, -440.0f}, panel, [](FusionPanel& p) { p.OnAdd(); }, {100.0f, 100.0f});
     panel->m_fusionSliderNum = Label("SliderNum", t, "", {-250.0f, -540.0f}, {160.0f, 60.0f}, 38);
-    OnClick(Btn("MaxBtn", t, Text(2683), {250.0f, -540.0f}, {180.0f, 80.0f}), panel, [](FusionPanel& p) { p.OnSetMax(); });
-    engine::Button* fuse = Btn("FusionBtn", t, Text(2626), {0.0f, -680.0f}, {380.0f, 120.0f});
-    OnClick(fuse, panel, [](FusionPanel& p) { p.OnFusion(); });
+    ClickBtn("MaxBtn", t, Text(2683), {250.0f, -540.0f}, panel, [](FusionPanel& p) { p.OnSetMax(); }, {180.0f, 80.0f});
+    engine::Button* fuse = ClickBtn("FusionBtn", t, Text(2626), {0.0f, -680.0f}, panel,
+                                    [](FusionPanel& p) { p.OnFusion(); }, {380.0f, 120.0f});
     panel->m_fusionBtn = fuse;
     panel->m_fusionNum = Label("Num", &fuse->transform(), "", {150.0f, 40.0f}, {80.0f, 40.0f}, 30);
     engine::Image* effect = Box("Effect", t, {700.0f, 400.0f}, {0.0f, -120.0f}, Color(1.0f, 0.85f, 0.3f, 0.4f));
@@ -366,10 +345,8 @@ void BuildFusion(GameObject& root) {
 }
 
 void BuildExchange(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ExchangePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 1100.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<ExchangePanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 1100.0f});
     Label("Title", t, Text(2627), {0.0f, 480.0f}, {700.0f, 90.0f}, 56);
     Label("CreamLabel", t, Text(3607), {-200.0f, 380.0f}, {300.0f, 60.0f}, 36);
     panel->MyIntegralText = Label("Cream", t, "", {150.0f, 380.0f}, {300.0f, 60.0f}, 40);
@@ -383,17 +360,17 @@ void BuildExchange(GameObject& root) {
         icon->Show(keyId, 0, "ExchangePanel");
         OnClick(icon->button.Get(), panel, [keyId](ExchangePanel& p) { p.OnItemClick(keyId); });
         cost = Label("Cost", r, "", {-340.0f, -120.0f}, {200.0f, 50.0f}, 32);
-        OnClick(Btn("SubBtn", r, "-", {-170.0f, 60.0f}, {90.0f, 90.0f}), panel, [type](ExchangePanel& p) { p.OnSub(type); });
+        ClickBtn("SubBtn", r, "-", {-170.0f, 60.0f}, panel, [type](ExchangePanel& p) { p.OnSub(type); },
+                 {90.0f, 90.0f});
         engine::Slider* s = Slider("Slider", r, {60.0f, 60.0f}, {340.0f, 44.0f});
         s->onValueChanged.Add([self, type](float) {
             if (ExchangePanel* p = self.Get()) p->OnNumChange(type);
         });
         slider = s;
-        OnClick(Btn("AddBtn", r, "+", {290.0f, 60.0f}, {90.0f, 90.0f}), panel, [type](ExchangePanel& p) { p.OnAdd(type); });
+        ClickBtn("AddBtn", r, "+", {290.0f, 60.0f}, panel, [type](ExchangePanel& p) { p.OnAdd(type); }, {90.0f, 90.0f});
         num = Label("Num", r, "", {380.0f, 60.0f}, {80.0f, 60.0f}, 36);
-        engine::Button* b = Btn("RedeemBtn", r, Text(2628), {100.0f, -100.0f}, {340.0f, 100.0f});
-        OnClick(b, panel, [type](ExchangePanel& p) { p.OnRedeemKey(type); });
-        redeem = b;
+        redeem = ClickBtn("RedeemBtn", r, Text(2628), {100.0f, -100.0f}, panel,
+                          [type](ExchangePanel& p) { p.OnRedeemKey(type); }, {340.0f, 100.0f});
     };
     key(1, "Silver", panel->silveryBox_keyId, 130.0f, panel->silveryRedeemCostText, panel->silveryRedeemBtn,
         panel->silveryBox_slider, panel->silveryBox_Text);
@@ -405,10 +382,8 @@ void BuildExchange(GameObject& root) {
 // ---- leaderboard and cash
 
 void BuildRank(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<RankPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1700.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<RankPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1700.0f});
     Label("Title", t, Text(2631), {0.0f, 780.0f}, {800.0f, 90.0f}, 56);
     engine::RectTransform* content = ScrollList(t, {960.0f, 1520.0f}, {0.0f, -60.0f}, 8.0f);
     engine::Image* row = Box("Row", content, {940.0f, 110.0f}, {}, kCell);
@@ -426,10 +401,8 @@ void BuildRank(GameObject& root) {
 }
 
 void BuildCashOut(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<CashOutPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {900.0f, 700.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<CashOutPanel>(root);
+    engine::Transform* t = PanelBox(root, {900.0f, 700.0f});
     Label("Title", t, Text(2322), {0.0f, 270.0f}, {700.0f, 90.0f}, 56);
     panel->now_dollar = Label("Now", t, "", {-200.0f, 120.0f}, {300.0f, 80.0f}, 52);
     panel->total_dollar = Label("Total", t, "", {200.0f, 120.0f}, {300.0f, 80.0f}, 52);
@@ -443,40 +416,33 @@ void BuildCashOut(GameObject& root) {
 }
 
 void BuildCash(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<CashPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {860.0f, 620.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<CashPanel>(root);
+    engine::Transform* t = PanelBox(root, {860.0f, 620.0f});
     Label("Title", t, Text(2632), {0.0f, 220.0f}, {760.0f, 90.0f}, 52);
     panel->dollar_text = Label("Dollar", t, "$" + std::to_string(panel->dollar / 100) + "." +
                                                (panel->dollar % 100 < 10 ? "0" : "") + std::to_string(panel->dollar % 100),
                                {0.0f, 60.0f}, {600.0f, 100.0f}, 72);
-    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -150.0f}, {360.0f, 110.0f});
-    OnClick(get, panel, [](CashPanel& p) { p.GetDoller(); });
+    engine::Button* get =
+        ClickBtn("GetBtn", t, Text(20), {0.0f, -150.0f}, panel, [](CashPanel& p) { p.GetDoller(); }, {360.0f, 110.0f});
     panel->get_btn = &get->transform();
     OnClick(CloseBtn(t, panel, {380.0f, 260.0f}), panel, [](CashPanel& p) { p.CloseDoller(); });
 }
 
 void BuildBPReward(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<BPRewardPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1300.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<BPRewardPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1300.0f});
     Label("Title", t, Text(2633), {0.0f, 580.0f}, {900.0f, 90.0f}, 52);
     GameObject* now = UiFactory::CreateObject("Now", t);
     Rt(now).SetAnchoredPosition({0.0f, 380.0f});
     panel->nowNode = &now->transform();
-    RewardIcon* icon = CreateRewardIcon("Icon", t, 150.0f);
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", t, 150.0f);
     Label("NextTitle", t, Text(2634), {0.0f, 190.0f}, {900.0f, 70.0f}, 40);
     GameObject* next = UiFactory::CreateObject("Next", t);
     Rt(next).SetAnchoredPosition({0.0f, 60.0f});
     panel->nextNode = &next->transform();
     panel->getTipsTrans = &Label("GetTips", t, Text(2635), {0.0f, -470.0f}, {900.0f, 60.0f}, 34)->gameObject();
-    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -570.0f}, {360.0f, 110.0f});
-    OnClick(get, panel, [](BPRewardPanel& p) { p.OnGetBtn(); });
-    panel->getBtn = get;
+    panel->getBtn = ClickBtn("GetBtn", t, Text(20), {0.0f, -570.0f}, panel, [](BPRewardPanel& p) { p.OnGetBtn(); },
+                             {360.0f, 110.0f});
     panel->closeBtn = &CloseBtn(t, panel, {450.0f, 600.0f})->gameObject();
 }
 

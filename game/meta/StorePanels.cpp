@@ -39,21 +39,15 @@ engine::Text* BtnLabel(const char* name, engine::Transform* button, std::string 
 // A vertical list laid out top-down inside a box area.
 engine::Transform* List(const char* name, engine::Transform* parent, Vector2 size, Vector2 pos, float spacing) {
     GameObject* list = Node(name, parent, size, pos);
-    auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    Column(list, spacing);
     return &list->transform();
 }
 
 // ---- offline earnings
 
 void BuildOffline(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<OfflinePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 1100.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<OfflinePanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 1100.0f});
     Label("Title", t, Text(3813), {0.0f, 470.0f}, {900.0f, 100.0f}, 54);
     Label("TimeLabel", t, Text(2602), {-200.0f, 360.0f}, {400.0f, 60.0f}, 36);
     panel->info = Label("Info", t, "", {200.0f, 360.0f}, {400.0f, 60.0f}, 40);
@@ -72,8 +66,8 @@ void BuildOffline(GameObject& root) {
     panel->itemInfo = &cell->gameObject();
     GameObject* block = nullptr;
     panel->adBtn = AdBlock(t, "video_Offline", Text(2600), {0.0f, -300.0f}, block);
-    engine::Button* take = Btn("GetBtn", t, Text(20), {0.0f, -440.0f});
-    OnClick(take, panel, [](OfflinePanel& p) { p.OnGetBtn(); });
+    engine::Button* take =
+        ClickBtn("GetBtn", t, Text(20), {0.0f, -440.0f}, panel, [](OfflinePanel& p) { p.OnGetBtn(); });
     panel->btn = &take->gameObject();
 }
 
@@ -114,8 +108,8 @@ ShopPanelGiftBagItem* GiftRow(engine::Transform* list, const char* name, int con
     item->m_configID = configId;
     item->m_itemType = kind;
     Label("Title", &row->transform(), std::move(title), {-220.0f, 0.0f}, {480.0f, 80.0f}, 38);
-    engine::Button* info = Btn("Info", &row->transform(), "?", {40.0f, 0.0f}, {80.0f, 80.0f});
-    OnClick(info, item, [](ShopPanelGiftBagItem& r) { r.OnShowTips(); });
+    ClickBtn("Info", &row->transform(), "?", {40.0f, 0.0f}, item, [](ShopPanelGiftBagItem& r) { r.OnShowTips(); },
+             {80.0f, 80.0f});
     if (kind == 15) {
         engine::Button* claim = Btn("Claim", &row->transform(), Text(20), {300.0f, 0.0f}, {300.0f, 110.0f});
         auto* plus = row->gameObject().AddComponent<AdPlusShopGift>();
@@ -133,8 +127,7 @@ ShopPanelGiftBagItem* GiftRow(engine::Transform* list, const char* name, int con
 }
 
 void BuildShop(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ShopPanel>();
+    auto* panel = AddPanel<ShopPanel>(root);
     panel->silveryBox.keyId = 304;
     panel->goldBox.keyId = 305;
     // Diamond openings are paid: one and ten of each chest.
@@ -142,8 +135,7 @@ void BuildShop(GameObject& root) {
     panel->silveryBox.dmd10Cost = 540;
     panel->goldBox.dmdCost = 260;
     panel->goldBox.dmd10Cost = 2340;
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
-    engine::Transform* t = &box->transform();
+    engine::Transform* t = PanelBox(root, {1040.0f, 1800.0f});
     Label("Title", t, Text(2319), {-200.0f, 830.0f}, {500.0f, 90.0f}, 56);
     Label("DiamondLabel", t, Text(2610), {200.0f, 830.0f}, {300.0f, 60.0f}, 30);
     panel->diamond = Label("Diamond", t, "0", {380.0f, 830.0f}, {160.0f, 60.0f}, 36);
@@ -200,11 +192,7 @@ void BuildShop(GameObject& root) {
     Rt(content).SetAnchorMin({0.0f, 1.0f});
     Rt(content).SetAnchorMax({1.0f, 1.0f});
     Rt(content).SetPivot({0.5f, 1.0f});
-    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {470.0f, 300.0f};
-    grid->spacing = {20.0f, 20.0f};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 2;
+    Grid(content, {470.0f, 300.0f}, {20.0f, 20.0f}, 2);
     scroll->SetContent(&Rt(content));
     {
         engine::Image* cell = Box("BuffCell", &content->transform(), {470.0f, 300.0f}, {}, kCell);
@@ -231,8 +219,8 @@ void BuildShop(GameObject& root) {
         c->buyCount = BtnLabel("Price", &b->transform(), "", {}, {250.0f, 70.0f}, 32);
         c->buyBtn = b;
         OnClick(b, c, [](ShopPanelBoxItem& i) { i.OnBuy(); });
-        engine::Button* info = Btn("Info", &cell->transform(), "?", {190.0f, 40.0f}, {60.0f, 60.0f});
-        OnClick(info, c, [](ShopPanelBoxItem& i) { i.OnShowTips(); });
+        ClickBtn("Info", &cell->transform(), "?", {190.0f, 40.0f}, c, [](ShopPanelBoxItem& i) { i.OnShowTips(); },
+                 {60.0f, 60.0f});
         cell->gameObject().SetActive(false);
         panel->cellTemplate_BOX = &cell->gameObject();
     }
@@ -266,21 +254,18 @@ void BuildShop(GameObject& root) {
 }
 
 void BuildShopTips(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ShopTipsPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {860.0f, 600.0f});
-    panel->titleText = Label("Title", &box->transform(), "", {0.0f, 220.0f}, {800.0f, 80.0f}, 46);
-    panel->tipsText = Label("Tips", &box->transform(), "", {0.0f, 0.0f}, {800.0f, 300.0f}, 34);
-    CloseBtn(&box->transform(), panel, {380.0f, 250.0f});
+    auto* panel = AddPanel<ShopTipsPanel>(root);
+    engine::Transform* t = PanelBox(root, {860.0f, 600.0f});
+    panel->titleText = Label("Title", t, "", {0.0f, 220.0f}, {800.0f, 80.0f}, 46);
+    panel->tipsText = Label("Tips", t, "", {0.0f, 0.0f}, {800.0f, 300.0f}, 34);
+    CloseBtn(t, panel, {380.0f, 250.0f});
 }
 
 // ---- reborn
 
 void BuildReborn(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<RebornPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1700.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<RebornPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1700.0f});
     Label("Title", t, Text(2314), {0.0f, 780.0f}, {900.0f, 90.0f}, 56);
     Label("DiamondLabel", t, Text(2610), {250.0f, 690.0f}, {300.0f, 60.0f}, 30);
     panel->diamondShow = Label("Diamond", t, "0", {420.0f, 690.0f}, {140.0f, 60.0f}, 34);
@@ -288,19 +273,17 @@ void BuildReborn(GameObject& root) {
     panel->rebornShow = Label("Reward", t, "0", {150.0f, 600.0f}, {300.0f, 70.0f}, 48);
     panel->rebornShow2 = Label("Reward2", t, "0", {150.0f, 530.0f}, {300.0f, 50.0f}, 30);
     panel->effectRoot = &Node("EffectRoot", t, {10.0f, 10.0f}, {0.0f, 560.0f})->transform();
-    engine::Button* reborn = Btn("RebornBtn", t, Text(2314), {-230.0f, 420.0f}, {380.0f, 120.0f});
-    OnClick(reborn, panel, [](RebornPanel& p) { p.OnReborn(); });
-    panel->rebornBtn = reborn;
+    panel->rebornBtn = ClickBtn("RebornBtn", t, Text(2314), {-230.0f, 420.0f}, panel,
+                                [](RebornPanel& p) { p.OnReborn(); }, {380.0f, 120.0f});
     GameObject* block = nullptr;
     panel->adBtn = AdBlock(t, "video_Reborn", Text(2601), {230.0f, 420.0f}, block);
     panel->adText = Label("AdText", t, "", {230.0f, 330.0f}, {440.0f, 50.0f}, 26);
-    engine::Button* help = Btn("TipsBtn", t, "?", {-440.0f, 780.0f}, {90.0f, 90.0f});
-    OnClick(help, panel, [](RebornPanel& p) { p.OnOpenTips(); });
+    ClickBtn("TipsBtn", t, "?", {-440.0f, 780.0f}, panel, [](RebornPanel& p) { p.OnOpenTips(); }, {90.0f, 90.0f});
     engine::Image* tips = Box("Tips", t, {900.0f, 500.0f}, {0.0f, 200.0f}, Color(0.05f, 0.05f, 0.05f, 0.95f));
     Label("Text", &tips->transform(), Text(2615),
           {0.0f, 40.0f}, {860.0f, 300.0f}, 32);
-    engine::Button* shut = Btn("Close", &tips->transform(), Text(2644), {0.0f, -180.0f}, {200.0f, 90.0f});
-    OnClick(shut, panel, [](RebornPanel& p) { p.OnCloseTips(); });
+    ClickBtn("Close", &tips->transform(), Text(2644), {0.0f, -180.0f}, panel, [](RebornPanel& p) { p.OnCloseTips(); },
+             {200.0f, 90.0f});
     panel->tips = &tips->gameObject();
     engine::Transform* list = List("Bonuses", t, {960.0f, 1000.0f}, {0.0f, -300.0f}, 10.0f);
     engine::Image* cell = Box("BonusCell", list, {940.0f, 110.0f}, {}, kCell);
@@ -321,10 +304,8 @@ void BuildReborn(GameObject& root) {
 }
 
 void BuildRebornTips(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<RebornTipsPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {860.0f, 800.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<RebornTipsPanel>(root);
+    engine::Transform* t = PanelBox(root, {860.0f, 800.0f});
     panel->icon = Box("Icon", t, {160.0f, 160.0f}, {0.0f, 230.0f}, Color::white);
     panel->title = Label("Title", t, "", {0.0f, 110.0f}, {800.0f, 70.0f}, 42);
     panel->level = Label("Level", t, "", {0.0f, 40.0f}, {800.0f, 60.0f}, 34);

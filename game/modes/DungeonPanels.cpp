@@ -25,21 +25,9 @@ namespace {
 const Color kCover(0.05f, 0.05f, 0.05f, 0.8f);
 const Color kRed(0.9f, 0.15f, 0.15f, 1.0f);
 
-engine::VerticalLayoutGroup* Column(GameObject* go, float spacing) {
-    auto* layout = go->AddComponent<engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childForceExpandHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
-    return layout;
-}
-
-engine::GridLayoutGroup* Grid(GameObject* go, Vector2 cell, int columns) {
-    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {16.0f, 16.0f};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
+// A grid of the dungeon panels: upper-centred, 16 apart.
+engine::GridLayoutGroup* CentredGrid(GameObject* go, Vector2 cell, int columns) {
+    engine::GridLayoutGroup* grid = Grid(go, cell, {16.0f, 16.0f}, columns);
     grid->childAlignment = engine::TextAnchor::UpperCenter;
     return grid;
 }
@@ -66,9 +54,7 @@ Cell* MenuCell(engine::Transform* parent, const char* name) {
     cell->countText = Label("Count", t, "", {330.0f, 70.0f}, {240.0f, 50.0f}, 32);
     // Below the cell's centre, where a tap by path lands on the cell itself.
     GameObject* rewards = Node("Rewards", t, {560.0f, 120.0f}, {60.0f, -70.0f});
-    RewardIcon* reward = CreateRewardIcon("Reward", &rewards->transform(), 70.0f);
-    reward->gameObject().SetActive(false);
-    cell->reward_template = &reward->gameObject();
+    cell->reward_template = RewardIconTemplate("Reward", &rewards->transform(), 70.0f);
     engine::Image* lock = Box("Lock", t, {920.0f, 210.0f}, {}, kCover);
     cell->lockBtn = lock->gameObject().AddComponent<engine::Button>();
     cell->lockText = Label("LockText", &lock->transform(), "", {}, {800.0f, 70.0f}, 40);
@@ -84,11 +70,9 @@ void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, std:
     DungeonMenuPanel::Spec& s = panel->spec[index - 1];
     s.count = Label("Count", t, "", {300.0f, 150.0f}, {260.0f, 56.0f}, 32);
     GameObject* rewards = Node("Rewards", t, {800.0f, 130.0f}, {0.0f, 20.0f});
-    RewardIcon* reward = CreateRewardIcon("Reward", &rewards->transform(), 110.0f);
-    reward->gameObject().SetActive(false);
-    s.reward_template = &reward->gameObject();
-    engine::Button* enter = Btn("EnterBtn", t, Text(2695), {0.0f, -140.0f}, {320.0f, 110.0f});
-    OnClick(enter, panel, [index](DungeonMenuPanel& p) { p.OnSpec(index); });
+    s.reward_template = RewardIconTemplate("Reward", &rewards->transform(), 110.0f);
+    ClickBtn("EnterBtn", t, Text(2695), {0.0f, -140.0f}, panel, [index](DungeonMenuPanel& p) { p.OnSpec(index); },
+             {320.0f, 110.0f});
     engine::Image* lock = Box("Lock", t, {920.0f, 420.0f}, {}, kCover);
     lock->gameObject().AddComponent<engine::Button>();  // a locked game is not entered through its cover
     s.lockedText = Label("LockText", &lock->transform(), "", {}, {800.0f, 70.0f}, 40);
@@ -96,13 +80,10 @@ void SpecEntry(DungeonMenuPanel* panel, engine::Transform* view, int index, std:
 }
 
 void BuildDungeonMenu(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<DungeonMenuPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1760.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<DungeonMenuPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1760.0f});
     Label("Title", t, Text(2315), {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
-    engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 820.0f}, {100.0f, 100.0f});
-    OnClick(close, panel, [](DungeonMenuPanel& p) { p.OnClose(); });
+    ClickBtn("CloseBtn", t, "X", {440.0f, 820.0f}, panel, [](DungeonMenuPanel& p) { p.OnClose(); }, {100.0f, 100.0f});
     const char* tabs[] = {"HeaderSpec", "HeaderDaily", "HeaderPlot"};
     const std::string labels[] = {Text(2696), Text(2697), Text(2698)};
     for (int i = 0; i < 3; ++i) {
@@ -137,13 +118,11 @@ void BuildDungeonMenu(GameObject& root) {
 // ---- line-up
 
 void BuildHeroReady(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<DungeonHeroReadyPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1760.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<DungeonHeroReadyPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1760.0f});
     Label("Title", t, Text(2699), {0.0f, 810.0f}, {700.0f, 90.0f}, 54);
-    engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 820.0f}, {100.0f, 100.0f});
-    OnClick(close, panel, [](DungeonHeroReadyPanel& p) { p.OnClose(); });
+    ClickBtn("CloseBtn", t, "X", {440.0f, 820.0f}, panel, [](DungeonHeroReadyPanel& p) { p.OnClose(); },
+             {100.0f, 100.0f});
     GameObject* slots = Node("Slots", t, {960.0f, 700.0f}, {0.0f, 380.0f});
     for (int i = 0; i < 6; ++i) {
         const Vector2 pos{-310.0f + 310.0f * static_cast<float>(i % 3), i < 3 ? 170.0f : -170.0f};
@@ -156,7 +135,7 @@ void BuildHeroReady(GameObject& root) {
     }
     Label("Pick", t, Text(2700), {0.0f, -10.0f}, {900.0f, 60.0f}, 34);
     GameObject* heroes = Node("Heroes", t, {960.0f, 640.0f}, {0.0f, -380.0f});
-    Grid(heroes, {170.0f, 200.0f}, 5);
+    CentredGrid(heroes, {170.0f, 200.0f}, 5);
     engine::Image* cellBg = Box("HeroCell", &heroes->transform(), {170.0f, 200.0f}, {}, kCell);
     auto* cell = cellBg->gameObject().AddComponent<DungeonHeroPanelItem>();
     cell->button = cellBg->gameObject().AddComponent<engine::Button>();
@@ -168,19 +147,18 @@ void BuildHeroReady(GameObject& root) {
     cell->selected = &mark->gameObject();
     cellBg->gameObject().SetActive(false);
     panel->heroItemTemplate = cell;
-    engine::Button* battle = Btn("BattleBtn", t, Text(2701), {0.0f, -790.0f}, {360.0f, 120.0f});
-    OnClick(battle, panel, [](DungeonHeroReadyPanel& p) { p.OnBattle(); });
+    ClickBtn("BattleBtn", t, Text(2701), {0.0f, -790.0f}, panel, [](DungeonHeroReadyPanel& p) { p.OnBattle(); },
+             {360.0f, 120.0f});
 }
 
 // ---- HUD
 
 void BuildCopySkill(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<CopySkillPanel>();
+    auto* panel = AddPanel<CopySkillPanel>(root);
     engine::Transform* t = &root.transform();
     panel->m_time = Label("Time", t, "00:00", {0.0f, 640.0f}, {300.0f, 80.0f}, 56);
-    engine::Button* exit = Btn("ExitBtn", t, Text(2639), {390.0f, 640.0f}, {260.0f, 100.0f});
-    OnClick(exit, panel, [](CopySkillPanel& p) { p.OnExitCopyScene(); });
+    ClickBtn("ExitBtn", t, Text(2639), {390.0f, 640.0f}, panel, [](CopySkillPanel& p) { p.OnExitCopyScene(); },
+             {260.0f, 100.0f});
     engine::Image* bottom = Box("Bottom", t, {1080.0f, 330.0f}, {0.0f, -795.0f}, Color(0.1f, 0.09f, 0.08f, 0.85f));
     engine::Transform* b = &bottom->transform();
     Flat("EnergyBg", b, {720.0f, 40.0f}, {-80.0f, 125.0f}, Color(0.2f, 0.2f, 0.25f, 1.0f));
@@ -230,22 +208,17 @@ void BuildCopySkill(GameObject& root) {
 // ---- settlement
 
 void BuildSettlement(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<RaidSettlementPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<RaidSettlementPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 1000.0f});
     engine::Text* win = Label("WinNode", t, Text(2703), {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
     win->SetColor(kGold);
     panel->m_winNode = &win->gameObject();
     panel->m_failNode = &Label("FailNode", t, Text(2704), {0.0f, 420.0f}, {900.0f, 100.0f}, 56)->gameObject();
     Label("Got", t, Text(2705), {0.0f, 320.0f}, {800.0f, 60.0f}, 36);
     GameObject* items = Node("Items", t, {900.0f, 600.0f}, {0.0f, 0.0f});
-    Grid(items, {200.0f, 230.0f}, 4);
-    RewardIcon* cell = CreateRewardIcon("Cell", &items->transform());
-    cell->gameObject().SetActive(false);
-    panel->m_prefab = &cell->gameObject();
-    engine::Button* ok = Btn("OkBtn", t, Text(2644), {0.0f, -420.0f});
-    OnClick(ok, panel, [](RaidSettlementPanel& p) { p.Hide(); });
+    CentredGrid(items, {200.0f, 230.0f}, 4);
+    panel->m_prefab = RewardIconTemplate("Cell", &items->transform());
+    ClickBtn("OkBtn", t, Text(2644), {0.0f, -420.0f}, panel, [](RaidSettlementPanel& p) { p.Hide(); });
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ namespace {
 // ---- hook mining game
 
 void BuildMiningGame(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<MiningGamePanel>();
+    auto* panel = AddPanel<MiningGamePanel>(root);
     engine::Image* bg = Box("Bg", &root.transform(), {}, {}, Color(0.22f, 0.16f, 0.1f, 1.0f));
     bg->rectTransform().Stretch();
     engine::Transform* t = &root.transform();
@@ -78,10 +77,10 @@ void BuildMiningGame(GameObject& root) {
     hook2->SetRaycastTarget(false);
     game->m_hook.hook2 = &hook2->transform();
     game->m_hook.mountNode = &hook2->transform();
-    engine::Button* drop = Btn("DropBtn", s, Text(2638), {-200.0f, -880.0f}, {360.0f, 120.0f});
-    OnClick(drop, game, [](MiningGame& g) { g.OnCapture(); });
-    engine::Button* exit = Btn("ExitBtn", s, Text(2639), {250.0f, -880.0f}, {300.0f, 120.0f});
-    OnClick(exit, panel, [](MiningGamePanel& p) { p.OnExit(); });
+    ClickBtn("DropBtn", s, Text(2638), {-200.0f, -880.0f}, game, [](MiningGame& g) { g.OnCapture(); },
+             {360.0f, 120.0f});
+    ClickBtn("ExitBtn", s, Text(2639), {250.0f, -880.0f}, panel, [](MiningGamePanel& p) { p.OnExit(); },
+             {300.0f, 120.0f});
     auto effect = [&](const char* name, Vector2 pos) {
         GameObject* e = Node(name, s, {300.0f, 80.0f}, pos);
         engine::Text* l = Label("Text", &e->transform(), "", {}, {300.0f, 80.0f}, 48);
@@ -100,8 +99,7 @@ void BuildMiningGame(GameObject& root) {
 // ---- digging game
 
 void BuildMiniMiner(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<MiniMinerGamePanel>();
+    auto* panel = AddPanel<MiniMinerGamePanel>(root);
     engine::Transform* t = &root.transform();
     engine::Image* bg = Box("Bg", t, {1080.0f, 3840.0f}, {0.0f, -960.0f}, Color(0.25f, 0.2f, 0.15f, 1.0f));
     bg->SetRaycastTarget(false);
@@ -129,44 +127,35 @@ void BuildMiniMiner(GameObject& root) {
                                 {80.0f, 80.0f});
         panel->hearts.emplace_back(h);
     }
-    engine::Button* exit = Btn("ExitBtn", &head->transform(), Text(2639), {400.0f, 0.0f}, {240.0f, 100.0f});
-    OnClick(exit, panel, [](MiniMinerGamePanel& p) {
-        if (p.isOver)
-            p.OnClose();
-        else
-            p.OnGameOver();
-    });
+    ClickBtn("ExitBtn", &head->transform(), Text(2639), {400.0f, 0.0f}, panel,
+             [](MiniMinerGamePanel& p) {
+                 if (p.isOver)
+                     p.OnClose();
+                 else
+                     p.OnGameOver();
+             },
+             {240.0f, 100.0f});
 }
 
 // ---- results
 
 void BuildStatistics(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<StatisticsPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
-    Label("Title", &box->transform(), Text(2642), {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
-    GameObject* has = Node("HasNode", &box->transform(), {900.0f, 700.0f}, {0.0f, 20.0f});
-    auto* grid = has->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {200.0f, 230.0f};
-    grid->spacing = {20.0f, 20.0f};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
-    RewardIcon* cell = CreateRewardIcon("Cell", &has->transform());
-    cell->gameObject().SetActive(false);
-    panel->m_prefab = &cell->gameObject();
+    auto* panel = AddPanel<StatisticsPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 1000.0f});
+    Label("Title", t, Text(2642), {0.0f, 420.0f}, {900.0f, 100.0f}, 56);
+    GameObject* has = Node("HasNode", t, {900.0f, 700.0f}, {0.0f, 20.0f});
+    Grid(has, {200.0f, 230.0f}, {20.0f, 20.0f}, 4);
+    panel->m_prefab = RewardIconTemplate("Cell", &has->transform());
     panel->hasNode = has;
-    panel->emptyNode = &Label("EmptyNode", &box->transform(), Text(2643), {0.0f, 20.0f}, {800.0f, 80.0f}, 40)->gameObject();
-    engine::Button* ok = Btn("OkBtn", &box->transform(), Text(2644), {0.0f, -420.0f});
-    OnClick(ok, panel, [](StatisticsPanel& p) { p.Hide(); });
+    panel->emptyNode = &Label("EmptyNode", t, Text(2643), {0.0f, 20.0f}, {800.0f, 80.0f}, 40)->gameObject();
+    ClickBtn("OkBtn", t, Text(2644), {0.0f, -420.0f}, panel, [](StatisticsPanel& p) { p.Hide(); });
 }
 
 // ---- prize wheel
 
 void BuildTurntable(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<TurntablePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1500.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<TurntablePanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1500.0f});
     Label("Title", t, Text(2645), {0.0f, 680.0f}, {900.0f, 90.0f}, 54);
     engine::Image* wheel = Box("Wheel", t, {760.0f, 760.0f}, {0.0f, 160.0f}, Color(0.3f, 0.22f, 0.35f, 1.0f));
     wheel->SetRaycastTarget(false);
@@ -190,60 +179,46 @@ void BuildTurntable(GameObject& root) {
     engine::Image* glow = Box("Effect", t, {190.0f, 230.0f}, {0.0f, 430.0f}, Color(1.0f, 0.9f, 0.3f, 0.4f));
     glow->SetRaycastTarget(false);
     panel->effect = &glow->gameObject();
-    engine::Button* spin = Btn("WheelBtn", t, Text(2303), {-230.0f, -370.0f}, {380.0f, 120.0f});
-    OnClick(spin, panel, [](TurntablePanel& p) { p.OnClickedRotate(); });
-    panel->wheelBtn = spin;
+    panel->wheelBtn = ClickBtn("WheelBtn", t, Text(2303), {-230.0f, -370.0f}, panel,
+                               [](TurntablePanel& p) { p.OnClickedRotate(); }, {380.0f, 120.0f});
     panel->turntabCdText = Label("CdText", t, "", {-230.0f, -470.0f}, {380.0f, 60.0f}, 34);
     GameObject* block = nullptr;
     panel->adBtn = AdBlock(t, "video_Turntable", Text(2646), {230.0f, -370.0f}, block);
     panel->rewardAdPlus = block->GetComponent<AdPlus>();
-    engine::Button* redraw = Btn("RedrawBtn", t, Text(2647), {0.0f, -560.0f}, {380.0f, 110.0f});
-    OnClick(redraw, panel, [](TurntablePanel& p) { p.OnRedraw(true); });
-    panel->redrawFreeAdBtn = redraw;
+    panel->redrawFreeAdBtn = ClickBtn("RedrawBtn", t, Text(2647), {0.0f, -560.0f}, panel,
+                                      [](TurntablePanel& p) { p.OnRedraw(true); }, {380.0f, 110.0f});
     GameObject* redrawBlock = nullptr;
     panel->redrawAdBtn = AdBlock(t, "video_Turntable", Text(2647), {0.0f, -560.0f}, redrawBlock);
     panel->redrawAdBtn->gameObject().SetActive(false);
     redrawBlock->SetActive(false);
-    engine::Button* close = Btn("CloseBtn", t, "X", {440.0f, 690.0f}, {100.0f, 100.0f});
-    OnClick(close, panel, [](TurntablePanel& p) {
-        if (!p.Turning()) p.Hide();
-    });
-    panel->closeBtn = close;
+    panel->closeBtn = ClickBtn("CloseBtn", t, "X", {440.0f, 690.0f}, panel,
+                               [](TurntablePanel& p) {
+                                   if (!p.Turning()) p.Hide();
+                               },
+                               {100.0f, 100.0f});
 }
 
 // ---- pass chest
 
 void BuildLimitedBox(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<LimitedBoxPanel>();
+    auto* panel = AddPanel<LimitedBoxPanel>(root);
     panel->ids = {115, 116, 117};  // the stage chests of install days 0, 1 and 2 on
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 1000.0f});
-    engine::Transform* t = &box->transform();
+    engine::Transform* t = PanelBox(root, {960.0f, 1000.0f});
     Label("Title", t, Text(3450), {0.0f, 420.0f}, {900.0f, 100.0f}, 54);
     GameObject* list = Node("Cells", t, {900.0f, 400.0f}, {0.0f, 100.0f});
-    auto* grid = list->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {200.0f, 230.0f};
-    grid->spacing = {20.0f, 20.0f};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 4;
-    RewardIcon* cell = CreateRewardIcon("Cell", &list->transform());
-    cell->gameObject().SetActive(false);
-    panel->cellTemplate = &cell->gameObject();
+    Grid(list, {200.0f, 230.0f}, {20.0f, 20.0f}, 4);
+    panel->cellTemplate = RewardIconTemplate("Cell", &list->transform());
     panel->time = Label("Time", t, "", {0.0f, -200.0f}, {800.0f, 70.0f}, 40);
     panel->tip = Label("Tip", t, "", {0.0f, -270.0f}, {800.0f, 70.0f}, 34);
-    engine::Button* get = Btn("GetBtn", t, Text(20), {0.0f, -390.0f});
-    OnClick(get, panel, [](LimitedBoxPanel& p) { p.OnGetBtn(); });
-    panel->getBtn = get;
+    panel->getBtn = ClickBtn("GetBtn", t, Text(20), {0.0f, -390.0f}, panel, [](LimitedBoxPanel& p) { p.OnGetBtn(); });
     CloseBtn(t, panel, {430.0f, 450.0f});
 }
 
 // ---- hero gift
 
 void BuildLimitedGift(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<LimitedGiftPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {900.0f, 1000.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<LimitedGiftPanel>(root);
+    engine::Transform* t = PanelBox(root, {900.0f, 1000.0f});
     Label("Title", t, Text(2648), {0.0f, 420.0f}, {800.0f, 90.0f}, 52);
     for (std::int32_t hero : LimitedGiftPanel::s_heros) {
         GameObject* offer = Node(("Hero" + std::to_string(hero)).c_str(), t, {700.0f, 600.0f}, {0.0f, 50.0f});
@@ -251,18 +226,16 @@ void BuildLimitedGift(GameObject& root) {
         Label("Name", &offer->transform(), TextFormat::Format(Text(2649), hero), {0.0f, -200.0f}, {600.0f, 70.0f}, 40);
         panel->m_infos.push_back({offer, hero});
     }
-    engine::Button* go = Btn("ShopBtn", t, Text(2629), {0.0f, -390.0f}, {440.0f, 110.0f});
-    OnClick(go, panel, [](LimitedGiftPanel& p) { p.OnOpenShopPanel(); });
+    ClickBtn("ShopBtn", t, Text(2629), {0.0f, -390.0f}, panel, [](LimitedGiftPanel& p) { p.OnOpenShopPanel(); },
+             {440.0f, 110.0f});
     CloseBtn(t, panel, {400.0f, 450.0f});
 }
 
 // ---- bonus balls
 
 void BuildHotBallAward(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<HotBallAwardPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {860.0f, 700.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<HotBallAwardPanel>(root);
+    engine::Transform* t = PanelBox(root, {860.0f, 700.0f});
     Label("Title", t, Text(2650), {0.0f, 270.0f}, {800.0f, 90.0f}, 50);
     Box("Icon", t, {160.0f, 160.0f}, {0.0f, 100.0f}, Color(0.4f, 0.8f, 1.0f, 1.0f))->SetSprite("UI/Icon/Item/item_2");
     panel->diamondText = Label("Diamond", t, "0", {0.0f, -30.0f}, {400.0f, 80.0f}, 52);
@@ -288,8 +261,7 @@ Ball* MakeBall(engine::Transform* parent, const char* name, const char* look, Co
 }
 
 void BuildHotBalls(GameObject& root) {
-    Root(root);
-    auto* layer = root.AddComponent<HotBallLayer>();
+    auto* layer = AddPanel<HotBallLayer>(root);
     const ModesPanels::HotBalls balls = ModesPanels::AddHotBalls(&root.transform());
     layer->hotBall = balls.diamond;
     layer->gameHotBall = balls.mining;

@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestFixture.h"
 #include "framework/ui/FrameworkPanels.h"
 #include "framework/ui/UIManager.h"
 #include "meta/StorePanels.h"
@@ -31,12 +32,7 @@ class ModesWorld : public ptest::PlayerWorld {
 protected:
     void SetUp() override {
         PlayerWorld::SetUp();
-        engine::Screen::SetSize(1080, 1920);
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::Input::InstallHook();
-        engine::UiSystem::Install();
-        engine::Renderer::Install();
+        mktest::InstallUi();
         engine::Templates::Clear();
         FrameworkPanels::Register();
         ScreenPanels::Register();
@@ -53,8 +49,7 @@ protected:
     }
     void TearDown() override {
         engine::Templates::Clear();
-        engine::EventSystem::Reset();
-        engine::Input::Reset();
+        mktest::ResetUi();
         PlayerWorld::TearDown();
     }
 

@@ -122,10 +122,8 @@ HeroItem* BuildCard(engine::Transform* parent) {
 }
 
 void BuildRoster(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<HeroPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<HeroPanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1800.0f});
     Label("Title", t, Text(2317), {0.0f, 820.0f}, {600.0f, 90.0f}, 52);
     panel->unlock_hero_text = Label("Owned", t, "", {-380.0f, 740.0f}, {100.0f, 50.0f}, 36);
     panel->unlock_hero_text->SetAlignment(engine::TextAnchor::MiddleRight);
@@ -162,12 +160,7 @@ void BuildRoster(GameObject& root) {
         rt.SetSizeDelta({kPageW, kPageH});
         rt.SetAnchoredPosition({kPageW * static_cast<float>(index), 0.0f});
         if (c) c->SetSizeDelta({kPageW * static_cast<float>(index + 1), kPageH});
-        auto* grid = page->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {310.0f, 440.0f};
-        grid->spacing = {15.0f, 15.0f};
-        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-        grid->constraintCount = 3;
-        grid->childAlignment = engine::TextAnchor::MiddleCenter;
+        Grid(page, {310.0f, 440.0f}, {15.0f, 15.0f}, 3)->childAlignment = engine::TextAnchor::MiddleCenter;
         page->SetActive(false);
         return page;
     };
@@ -222,18 +215,16 @@ QualityIcon* TipIcon(const char* name, engine::Transform* parent, Vector2 pos, H
 }
 
 void BuildDetails(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<HeroInfoPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<HeroInfoPanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1800.0f});
     panel->m_heroName = Label("Name", t, "", {0.0f, 820.0f}, {600.0f, 80.0f}, 50);
     engine::Image* prof = Box("Type", t, {80.0f, 80.0f}, {-400.0f, 820.0f}, kBox);
     prof->SetRaycastTarget(false);
     panel->m_profession = prof;
     panel->m_stars = HeroStar::Create("Stars", t, 5, 48.0f);
     Rt(panel->m_stars.Get()).SetAnchoredPosition({0.0f, 750.0f});
-    OnClick(Btn("PreBtn", t, "<", {-440.0f, 540.0f}, {100.0f, 140.0f}), panel, [](HeroInfoPanel& p) { p.OnPre(); });
-    OnClick(Btn("NextBtn", t, ">", {440.0f, 540.0f}, {100.0f, 140.0f}), panel, [](HeroInfoPanel& p) { p.OnNext(); });
+    ClickBtn("PreBtn", t, "<", {-440.0f, 540.0f}, panel, [](HeroInfoPanel& p) { p.OnPre(); }, {100.0f, 140.0f});
+    ClickBtn("NextBtn", t, ">", {440.0f, 540.0f}, panel, [](HeroInfoPanel& p) { p.OnNext(); }, {100.0f, 140.0f});
     panel->m_heroRoot = &Node("HeroRoot", t, {360.0f, 360.0f}, {0.0f, 540.0f})->transform();
     panel->m_skillName = Label("SkillName", t, "", {0.0f, 320.0f}, {900.0f, 56.0f}, 38);
     panel->m_skillInfo = Label("SkillInfo", t, "", {0.0f, 260.0f}, {960.0f, 56.0f}, 28);
@@ -399,10 +390,8 @@ engine::ScrollRect* List(const char* name, engine::Transform* parent, Vector2 si
 }
 
 void BuildPicker(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<HeroChoosePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1600.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<HeroChoosePanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1600.0f});
     Label("Title", t, Text(2691), {0.0f, 720.0f}, {700.0f, 80.0f}, 48);
     panel->unlock_hero_text = Label("Owned", t, "", {-400.0f, 640.0f}, {200.0f, 50.0f}, 34);
     Label("LimitedTitle", t, Text(2692), {0.0f, 640.0f}, {400.0f, 50.0f}, 34);
@@ -413,7 +402,7 @@ void BuildPicker(GameObject& root) {
     panel->no = &Label("No", t, Text(2694), {0.0f, -150.0f}, {800.0f, 70.0f}, 40)->gameObject();
     panel->addItem_template = &BuildEntry;
     panel->limitedItem_template = &BuildEntry;
-    OnClick(Btn("ShopBtn", t, Text(2319), {0.0f, -680.0f}), panel, [](HeroChoosePanel& p) { p.OpenShopPanel(); });
+    ClickBtn("ShopBtn", t, Text(2319), {0.0f, -680.0f}, panel, [](HeroChoosePanel& p) { p.OpenShopPanel(); });
     CloseBtn(t, panel, {460.0f, 730.0f});
 }
 

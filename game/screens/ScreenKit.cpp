@@ -7,6 +7,7 @@
 #include "data/LocalizationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -110,6 +111,28 @@ engine::Image* Box(const char* name, engine::Transform* parent, Vector2 size, Ve
     return box;
 }
 
+engine::Transform* PanelBox(engine::GameObject& root, Vector2 size, Vector2 pos) {
+    return &Box("Box", &root.transform(), size, pos)->transform();
+}
+
+engine::VerticalLayoutGroup* Column(engine::GameObject* go, float spacing) {
+    auto* layout = go->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childForceExpandHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    return layout;
+}
+
+engine::GridLayoutGroup* Grid(engine::GameObject* go, Vector2 cell, Vector2 spacing, int columns) {
+    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    return grid;
+}
+
 engine::Text* Label(const char* name, engine::Transform* parent, std::string text, Vector2 pos, Vector2 size,
                     int fontSize) {
     engine::Text* t = UiFactory::CreateText(name, parent, std::move(text), fontSize);
@@ -160,6 +183,12 @@ RewardIcon* CreateRewardIcon(const char* name, engine::Transform* parent, float 
     icon->button = bg->gameObject().AddComponent<engine::Button>();
     icon->button->SetTargetGraphic(engine::Ref<engine::Graphic>(bg));
     return icon;
+}
+
+engine::GameObject* RewardIconTemplate(const char* name, engine::Transform* parent, float size) {
+    RewardIcon* icon = CreateRewardIcon(name, parent, size);
+    icon->gameObject().SetActive(false);
+    return &icon->gameObject();
 }
 
 ADButton* AdBlock(engine::Transform* parent, const char* adKey, std::string label, Vector2 pos,

@@ -5,22 +5,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vector2.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "framework/pool/GameObjectPool.h"
 
 namespace engine {
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class RectTransform;
 class Slider;
 class Text;
 class Transform;
+class VerticalLayoutGroup;
 }  // namespace engine
 class ADButton;
 class QualityIcon;
@@ -80,6 +84,10 @@ engine::Text* Label(const char* name, engine::Transform* parent, std::string tex
                     engine::Vector2 size, int fontSize = 40);
 engine::Button* Btn(const char* name, engine::Transform* parent, std::string label, engine::Vector2 pos,
                     engine::Vector2 size = {300.0f, 110.0f});
+// A column laid out top-down: children keep their own sizes, centred across.
+engine::VerticalLayoutGroup* Column(engine::GameObject* go, float spacing);
+// A grid of fixed columns; the children's alignment stays upper-left unless the caller sets it.
+engine::GridLayoutGroup* Grid(engine::GameObject* go, engine::Vector2 cell, engine::Vector2 spacing, int columns);
 // A horizontal slider (0..1) with its fill.
 engine::Slider* Slider(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size);
 // A click handler on a component through a Ref: a destroyed owner ignores it.
@@ -99,15 +107,31 @@ void Rebind(const engine::Ref<engine::Button>& button, P* owner, F f) {
         OnClick(b, owner, f);
     }
 }
+// A button whose tap calls f(*owner) while owner lives.
+template <class P, class F>
+engine::Button* ClickBtn(const char* name, engine::Transform* parent, std::string label, engine::Vector2 pos, P* owner,
+                         F f, engine::Vector2 size = {300.0f, 110.0f}) {
+    engine::Button* b = Btn(name, parent, std::move(label), pos, size);
+    OnClick(b, owner, f);
+    return b;
+}
 // The close button in a box's top-right corner (the panel hides).
 template <class P>
 engine::Button* CloseBtn(engine::Transform* box, P* panel, engine::Vector2 pos) {
-    engine::Button* b = Btn("CloseBtn", box, "X", pos, {100.0f, 100.0f});
-    OnClick(b, panel, [](P& p) { p.Hide(); });
-    return b;
+    return ClickBtn("CloseBtn", box, "X", pos, panel, [](P& p) { p.Hide(); }, {100.0f, 100.0f});
 }
+// A panel built in code: root stretched over the screen, then the panel's component added.
+template <class P>
+P* AddPanel(engine::GameObject& root) {
+    Root(root);
+    return root.AddComponent<P>();
+}
+// The panel's box ("Box", the frame its widgets sit in) on root.
+engine::Transform* PanelBox(engine::GameObject& root, engine::Vector2 size, engine::Vector2 pos = {});
 // A reward icon object (inactive template use: callers pool copies of it).
 RewardIcon* CreateRewardIcon(const char* name, engine::Transform* parent, float size = 160.0f);
+// The same, inactive: the template a panel copies its reward icons from.
+engine::GameObject* RewardIconTemplate(const char* name, engine::Transform* parent, float size = 160.0f);
 // An advert button (key, no daily limit unless given) with its label; its AdPlus companion
 // offers the no-advert button beside it. Returns the button; block receives the block object.
 ADButton* AdBlock(engine::Transform* parent, const char* adKey, std::string label, engine::Vector2 pos,

@@ -48,22 +48,18 @@ namespace {
 
 
 void BuildGetPanel(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<GetPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
-    Label("Title", &box->transform(), Text(2651), {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
-    GameObject* content = UiFactory::CreateObject("Content", &box->transform());
+    auto* panel = AddPanel<GetPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 900.0f});
+    Label("Title", t, Text(2651), {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
+    GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 520.0f});
     Rt(content).SetAnchoredPosition({0.0f, 40.0f});
-    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", &content->transform());
     panel->content = &Rt(content);
-    engine::Button* take = Btn("close_btn", &box->transform(), Text(20), {0.0f, -340.0f});
-    OnClick(take, panel, [](GetPanel& p) { p.OnGet(); });
+    engine::Button* take = ClickBtn("close_btn", t, Text(20), {0.0f, -340.0f}, panel, [](GetPanel& p) { p.OnGet(); });
     panel->close_btn = &take->gameObject();
     GameObject* block = nullptr;
-    panel->adBtn = AdBlock(&box->transform(), "video_BossBox", Text(2601), {0.0f, -220.0f}, block);
+    panel->adBtn = AdBlock(t, "video_BossBox", Text(2601), {0.0f, -220.0f}, block);
     panel->adPlus = block;
     // The back key takes the reward as the button does, so a battle chest is never lost.
     panel->customEscapeAction.Add([ref = engine::Ref<GetPanel>(panel)] {
@@ -72,8 +68,7 @@ void BuildGetPanel(GameObject& root) {
 }
 
 void BuildItemTip(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ItemTipPanel>();
+    auto* panel = AddPanel<ItemTipPanel>(root);
     // A tap beside the tip closes it.
     engine::Image* shade = Box("Shade", &root.transform(), {}, {}, Color(0, 0, 0, 0.01f));
     shade->rectTransform().Stretch();
@@ -123,17 +118,13 @@ void BuildItemTip(GameObject& root) {
 }
 
 void BuildChestAward(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ChestAwardPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 760.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<ChestAwardPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 760.0f});
     Label("Title", t, Text(2331), {0.0f, 300.0f}, {900.0f, 100.0f}, 52);
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 260.0f});
     Rt(content).SetAnchoredPosition({0.0f, 80.0f});
-    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
+    panel->iconTemplate = RewardIconTemplate("Icon", &content->transform());
     panel->adTipsTrans = &Label("AdTips", t, Text(2658), {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
     panel->buyTipsTrans = &Label("BuyTips", t, Text(2633), {0.0f, -110.0f}, {900.0f, 70.0f}, 34)->gameObject();
     GameObject* block = nullptr;
@@ -201,10 +192,8 @@ UpgradeItem* BuildUpgradeCell(engine::Transform* parent) {
 }
 
 void BuildUpgrade(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<UpgradePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1780.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<UpgradePanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1780.0f});
     Label("Title", t, Text(2324), {0.0f, 780.0f}, {900.0f, 90.0f}, 52);
     panel->curLevel = Label("CurLevel", t, "", {-380.0f, 670.0f}, {220.0f, 70.0f}, 40);
     panel->nextLevel = Label("NextLevel", t, "", {380.0f, 670.0f}, {220.0f, 70.0f}, 40);
@@ -243,20 +232,13 @@ void BuildUpgrade(GameObject& root) {
 }
 
 void BuildPreview(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<PreviewPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1000.0f, 1400.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<PreviewPanel>(root);
+    engine::Transform* t = PanelBox(root, {1000.0f, 1400.0f});
     Label("Title", t, Text(2664), {0.0f, 630.0f}, {900.0f, 90.0f}, 52);
     GameObject* grid = UiFactory::CreateObject("Stages", t);
     Rt(grid).SetSizeDelta({940.0f, 1160.0f});
     Rt(grid).SetAnchoredPosition({0.0f, -40.0f});
-    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {220.0f, 260.0f};
-    layout->spacing = {12.0f, 12.0f};
-    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 4;
-    layout->childAlignment = engine::TextAnchor::UpperCenter;
+    Grid(grid, {220.0f, 260.0f}, {12.0f, 12.0f}, 4)->childAlignment = engine::TextAnchor::UpperCenter;
     // The entry's first image is its picture, so the entry itself has none.
     GameObject* entry = UiFactory::CreateObject("Stage", &grid->transform());
     Rt(entry).SetSizeDelta({220.0f, 260.0f});
@@ -311,10 +293,8 @@ Entry* BuildCastleEntry(const char* name, engine::Transform* parent, int index, 
 }
 
 void BuildCastle(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<CastlePanel>();
-    engine::Image* box = Box("Box", &root.transform(), {1040.0f, 1800.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<CastlePanel>(root);
+    engine::Transform* t = PanelBox(root, {1040.0f, 1800.0f});
     Label("Title", t, Text(2316), {0.0f, 820.0f}, {900.0f, 90.0f}, 52);
     panel->m_castleIcon = Box("CastleIcon", t, {260.0f, 260.0f}, {-340.0f, 600.0f}, kCell);
     panel->m_lvMin = Label("LvMin", t, "", {-60.0f, 700.0f}, {200.0f, 50.0f}, 36);
@@ -401,23 +381,18 @@ void UiCommand(std::string_view args) {
 }
 
 void BuildResurrection(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ResurrectionPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 700.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<ResurrectionPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 700.0f});
     Label("Title", t, Text(2667), {0.0f, 260.0f}, {900.0f, 100.0f}, 52);
     Label("Cost", t, Text(2668), {0.0f, 120.0f}, {900.0f, 80.0f}, 34);
-    engine::Button* free = Btn("ReviveBtn", t, Text(2302), {-220.0f, -200.0f});
-    OnClick(free, panel, [](ResurrectionPanel& p) { p.OnReviveBtn(); });
+    ClickBtn("ReviveBtn", t, Text(2302), {-220.0f, -200.0f}, panel, [](ResurrectionPanel& p) { p.OnReviveBtn(); });
     GameObject* block = nullptr;
     panel->AdButton = AdBlock(t, "video_Resurrection", Text(2669), {220.0f, -200.0f}, block);
 }
 
 void BuildBossInfo(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<BossInfoPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 900.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<BossInfoPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 900.0f});
     panel->boosName = Label("Name", t, "", {0.0f, 370.0f}, {900.0f, 100.0f}, 52);
     panel->root = &Node("Model", t, {300.0f, 300.0f}, {-230.0f, 140.0f})->transform();
     panel->hp = Label("Hp", t, "", {200.0f, 230.0f}, {460.0f, 70.0f}, 38);
@@ -425,28 +400,23 @@ void BuildBossInfo(GameObject& root) {
     GameObject* content = UiFactory::CreateObject("Content", t);
     Rt(content).SetSizeDelta({900.0f, 220.0f});
     Rt(content).SetAnchoredPosition({0.0f, -110.0f});
-    RewardIcon* icon = CreateRewardIcon("Icon", &content->transform());
-    icon->gameObject().SetActive(false);
-    panel->iconTemplate = &icon->gameObject();
-    engine::Button* go = Btn("ChallengeBtn", t, Text(2670), {0.0f, -330.0f});
-    OnClick(go, panel, [](BossInfoPanel& p) { p.OnChallengeBoss(); });
-    panel->challengeBtn = go;
+    panel->iconTemplate = RewardIconTemplate("Icon", &content->transform());
+    panel->challengeBtn =
+        ClickBtn("ChallengeBtn", t, Text(2670), {0.0f, -330.0f}, panel, [](BossInfoPanel& p) { p.OnChallengeBoss(); });
     CloseBtn(t, panel, {420.0f, 400.0f});
 }
 
 void BuildConfirm(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<ConfirmPanel>();
-    engine::Image* box = Box("Box", &root.transform(), {960.0f, 600.0f});
-    engine::Transform* t = &box->transform();
+    auto* panel = AddPanel<ConfirmPanel>(root);
+    engine::Transform* t = PanelBox(root, {960.0f, 600.0f});
     GameObject* locked = UiFactory::CreateObject("Lock", t);
     Label("Tips", &locked->transform(), Text(2671), {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
-    OnClick(Btn("CastleBtn", &locked->transform(), Text(2316), {0.0f, -150.0f}), panel,
-            [](ConfirmPanel& p) { p.OnOpenCastlePanel(); });
+    ClickBtn("CastleBtn", &locked->transform(), Text(2316), {0.0f, -150.0f}, panel,
+             [](ConfirmPanel& p) { p.OnOpenCastlePanel(); });
     GameObject* unlocked = UiFactory::CreateObject("Unlock", t);
     Label("Tips", &unlocked->transform(), Text(2672), {0.0f, 100.0f}, {900.0f, 80.0f}, 38);
-    OnClick(Btn("StartBtn", &unlocked->transform(), Text(2673), {0.0f, -150.0f}), panel,
-            [](ConfirmPanel& p) { p.OnClick(); });
+    ClickBtn("StartBtn", &unlocked->transform(), Text(2673), {0.0f, -150.0f}, panel,
+             [](ConfirmPanel& p) { p.OnClick(); });
     panel->lockTrans = locked;
     panel->unlockTrans = unlocked;
     CloseBtn(t, panel, {420.0f, 250.0f});
@@ -482,8 +452,7 @@ HeroSkillItem* BuildHeroSlot(engine::Transform* parent, int index) {
 }
 
 void BuildPass(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<PassPanel>();
+    auto* panel = AddPanel<PassPanel>(root);
     // The battle overlays stay for the whole game: the back key passes them by.
     panel->isSupportEscape = false;
     engine::Transform* t = &root.transform();
@@ -500,9 +469,8 @@ void BuildPass(GameObject& root) {
     panel->curGroupText = Label("Cur", &fight->transform(), "", {250.0f, -10.0f}, {80.0f, 50.0f}, 32);
     panel->allGroupText = Label("All", &fight->transform(), "", {320.0f, -10.0f}, {80.0f, 50.0f}, 32);
     panel->fightObj = fight;
-    engine::Button* boss = Btn("BossBtn", tt, Text(2674), {0.0f, -80.0f}, {220.0f, 80.0f});
-    OnClick(boss, panel, [](PassPanel& p) { p.ChallengeBoss(); });
-    panel->bossBtn = boss;
+    panel->bossBtn = ClickBtn("BossBtn", tt, Text(2674), {0.0f, -80.0f}, panel, [](PassPanel& p) { p.ChallengeBoss(); },
+                              {220.0f, 80.0f});
 
     // The victory banner: hidden, it pops up and fades out at every checkpoint pass.
     engine::Text* banner = Label("Victory", tt, Text(2675), {0.0f, -240.0f}, {700.0f, 120.0f}, 72);
@@ -528,11 +496,11 @@ void BuildPass(GameObject& root) {
     Rt(slots).SetAnchoredPosition({0.0f, -960.0f});
     for (int i = 0; i < 6; ++i) panel->skillItems.emplace_back(BuildHeroSlot(&slots->transform(), i));
 
-    engine::Button* up = Btn("UpBtn", t, "▲", {460.0f, 200.0f}, {100.0f, 100.0f});
-    OnClick(up, panel, [](PassPanel& p) { p.OnUp(); });
+    engine::Button* up =
+        ClickBtn("UpBtn", t, "▲", {460.0f, 200.0f}, panel, [](PassPanel& p) { p.OnUp(); }, {100.0f, 100.0f});
     panel->upBtn = &up->gameObject();
-    engine::Button* down = Btn("DownBtn", t, "▼", {460.0f, 80.0f}, {100.0f, 100.0f});
-    OnClick(down, panel, [](PassPanel& p) { p.OnDown(); });
+    engine::Button* down =
+        ClickBtn("DownBtn", t, "▼", {460.0f, 80.0f}, panel, [](PassPanel& p) { p.OnDown(); }, {100.0f, 100.0f});
     panel->downBtn = &down->gameObject();
 }
 
@@ -548,8 +516,7 @@ engine::Slider* Bar(const char* name, engine::Transform* parent, Vector2 size, C
 }
 
 void BuildHUD(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<HUDPanel>();
+    auto* panel = AddPanel<HUDPanel>(root);
     panel->isSupportEscape = false;
     GameObject* bars = UiFactory::CreateObject("Bars", &root.transform());
     Rt(bars).Stretch();
@@ -558,10 +525,7 @@ void BuildHUD(GameObject& root) {
     panel->bossHp = Bar("BossHp", &bars->transform(), {260.0f, 26.0f}, Color(0.7f, 0.1f, 0.6f, 1.0f));
 }
 
-void BuildTop(GameObject& root) {
-    Root(root);
-    root.AddComponent<TopPanel>()->isSupportEscape = false;
-}
+void BuildTop(GameObject& root) { AddPanel<TopPanel>(root)->isSupportEscape = false; }
 
 // The touch effect: a short-lived ring on the top overlay.
 void BuildTouchEffect(GameObject& root) {

@@ -10,13 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/Templates.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestFixture.h"
 #include "framework/ui/UIManager.h"
 #include "meta/MetaGamePanels.h"
 #include "player/PlayerTestWorld.h"
@@ -28,19 +29,13 @@ class PanelWorld : public ptest::PlayerWorld {
 protected:
     void SetUp() override {
         ptest::PlayerWorld::SetUp();
-        engine::Screen::SetSize(1080, 1920);
-        engine::Input::Reset();
-        engine::EventSystem::Reset();
-        engine::Input::InstallHook();
-        engine::UiSystem::Install();
-        engine::Renderer::Install();
+        mktest::InstallUi();
         engine::Templates::Clear();
         ScreenPanels::Register();
         MetaGamePanels::Register();
     }
     void TearDown() override {
-        engine::EventSystem::Reset();
-        engine::Input::Reset();
+        mktest::ResetUi();
         ptest::PlayerWorld::TearDown();
     }
 

@@ -47,8 +47,7 @@ bool AddClip(engine::Animation& anim, std::string_view name) {
 namespace {
 
 void BuildStory(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<StoryPanel>();
+    auto* panel = AddPanel<StoryPanel>(root);
     // Castle at x -3.2, the waves come from x 4.2 on the ground at y -105.3.
     panel->storyPos = {0.5f, -105.3f, 101.3f};
     panel->curtainPos = {0.5f, -101.0f, 101.3f};
@@ -70,8 +69,8 @@ void BuildStory(GameObject& root) {
     caption->SetRaycastTarget(false);
     panel->caption = caption;
 
-    engine::Button* skip = Btn("SkipBtn", &root.transform(), Text(4004), {420.0f, 880.0f}, {200.0f, 90.0f});
-    OnClick(skip, panel, [](StoryPanel& p) { p.OnSkip(); });
+    ClickBtn("SkipBtn", &root.transform(), Text(4004), {420.0f, 880.0f}, panel, [](StoryPanel& p) { p.OnSkip(); },
+             {200.0f, 90.0f});
 
     auto* anim = root.AddComponent<engine::Animation>();
     anim->SetPlayAutomatically(false);
@@ -198,17 +197,15 @@ void BuildGuidePanel(GameObject& root) {
 }
 
 void BuildNewpanel(GameObject& root) {
-    Root(root);
-    auto* panel = root.AddComponent<Newpanel>();
+    auto* panel = AddPanel<Newpanel>(root);
     engine::Image* shade = Box("Shade", &root.transform(), {}, {}, Color(0.0f, 0.0f, 0.0f, 0.55f));
     shade->rectTransform().Stretch();
     shade->SetRaycastTarget(true);
-    engine::Image* box = Box("Box", &root.transform(), {760.0f, 620.0f}, {0.0f, 100.0f});
-    Label("Title", &box->transform(), Text(4010), {0.0f, 220.0f}, {700.0f, 100.0f}, 56);
-    panel->m_name = Label("Name", &box->transform(), "", {0.0f, 60.0f}, {700.0f, 70.0f}, 44);
-    engine::Button* ok = Btn("OkBtn", &box->transform(), Text(4011), {0.0f, -230.0f}, {360.0f, 110.0f});
-    OnClick(ok, panel, [](Newpanel& p) { p.OnClick(); });
-    panel->m_btn = ok;
+    engine::Transform* t = PanelBox(root, {760.0f, 620.0f}, {0.0f, 100.0f});
+    Label("Title", t, Text(4010), {0.0f, 220.0f}, {700.0f, 100.0f}, 56);
+    panel->m_name = Label("Name", t, "", {0.0f, 60.0f}, {700.0f, 70.0f}, 44);
+    panel->m_btn =
+        ClickBtn("OkBtn", t, Text(4011), {0.0f, -230.0f}, panel, [](Newpanel& p) { p.OnClick(); }, {360.0f, 110.0f});
     // The icon flies out of the box: it sits on the root, over the box's middle.
     engine::Image* icon = engine::UiFactory::CreateImage("Icon", &root.transform(), {}, Color::white);
     icon->SetRaycastTarget(false);
