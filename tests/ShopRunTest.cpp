@@ -83,6 +83,10 @@ TEST(ShopRunTest, ChestsAdvertOfferRebornFusionAndBattlePassByTaps) {
         "at 29.7 cmd text Canvas/Layer_20/Toast/UIToast/Tip(Clone)/Text\n"
         "at 29.8 cmd text " + reborn + "Reward\n"
         "at 29.9 " + shot("RebornGate.png") +
+        // A bonus row (a copy of the row template) opens the tips of its own bonus.
+        "at 30 tap " + reborn + "Bonuses/BonusCell(Clone)\n"
+        "at 30.2 cmd text " + Panel("RebornTipsPanel") + "Title\n"
+        "at 30.3 back\n"
         "at 30.5 tap " + reborn + "CloseBtn\n"
         "at 31 tap " + kHome + "Group/BagBtn\n"
         "at 31.5 tap " + Panel("BagPanel") + "FusionBtn\n"
@@ -123,6 +127,7 @@ TEST(ShopRunTest, ChestsAdvertOfferRebornFusionAndBattlePassByTaps) {
     EXPECT_EQ(Int(save, PlayerData::key_reborn_unlock_buff_times), 1);
     EXPECT_TRUE(r.Has("Tip(Clone)/Text: 30级后可重生")) << r.output;
     EXPECT_TRUE(r.Has(reborn + "Reward: 19")) << r.output;
+    EXPECT_TRUE(r.Has(Panel("RebornTipsPanel") + "Title: Gold Rush")) << r.output;
 
     // Fusion of two: 10 of the 12 pieces make 2 of item 92, once for two presses.
     EXPECT_EQ(Int(save, Item(91)), 2);

@@ -33,9 +33,10 @@ SDL_Surface* Screenshot::Render(int width, int height) {
     return surface;
 }
 
-std::optional<PixelBuffer> Screenshot::RenderPixels(int width, int height) {
-    SDL_Surface* s = Render(width, height);
-    if (!s) return std::nullopt;
+namespace {
+
+// Copies an RGBA32 surface into a buffer and frees it.
+PixelBuffer TakePixels(SDL_Surface* s) {
     PixelBuffer b;
     b.width = s->w;
     b.height = s->h;
@@ -49,6 +50,29 @@ std::optional<PixelBuffer> Screenshot::RenderPixels(int width, int height) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return b;
+}
+
+}  // namespace
+
+std::optional<PixelBuffer> Screenshot::RenderPixels(int width, int height) {
+    SDL_Surface* s = Render(width, height);
+    if (!s) return std::nullopt;
+    return TakePixels(s);
+}
+
+std::optional<PixelBuffer> Screenshot::Read(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Debug::LogError("Screenshot: cannot read " + path + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) {
+        Debug::LogError("Screenshot: cannot convert " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    return TakePixels(s);
 }
 
 bool Screenshot::Capture(const std::string& path) {

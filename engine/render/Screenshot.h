@@ -28,6 +28,8 @@ public:
     static std::optional<PixelBuffer> RenderPixels(int width, int height);
     // Renders at the screen's size and writes a PNG; logs and returns false on failure.
     static bool Capture(const std::string& path);
+    // A PNG read back as RGBA (nothing, logged, when it cannot be read).
+    static std::optional<PixelBuffer> Read(const std::string& path);
 };
 
 }  // namespace engine

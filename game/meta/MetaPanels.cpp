@@ -39,8 +39,8 @@ engine::Image* Box(GameObject& root, Vector2 size) {
 }
 
 engine::Text* Label(const char* name, engine::Transform* parent, std::string text, Vector2 pos, Vector2 size,
-                    int fontSize = 44) {
-    engine::Text* t = UiFactory::CreateText(name, parent, std::move(text), fontSize);
+                    int fontSize = 44, Color color = Color::white) {
+    engine::Text* t = UiFactory::CreateText(name, parent, std::move(text), fontSize, color);
     t->rectTransform().SetSizeDelta(size);
     t->rectTransform().SetAnchoredPosition(pos);
     t->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -150,7 +150,9 @@ void BuildSetting(GameObject& root) {
     engine::Button* reward = At(UiFactory::CreateButton("PreRegReward", t, "", {420.0f, 120.0f}), {0.0f, -200.0f});
     OnClick(reward, panel, [](SettingPanel& p) { p.OnGetPreRegReward(); });
     panel->PreRegRewardTrans = &reward->gameObject();
-    panel->PreRegRewardText = Label("Label", &reward->transform(), "", {0.0f, 0.0f}, {400.0f, 110.0f});
+    // Dark on the white button.
+    panel->PreRegRewardText =
+        Label("Label", &reward->transform(), "", {0.0f, 0.0f}, {400.0f, 110.0f}, 44, Color::black);
     engine::Image* dot = UiFactory::CreateImage("RedDot", &reward->transform(), {}, Color(0.9f, 0.15f, 0.1f, 1.0f));
     dot->rectTransform().SetSizeDelta({36.0f, 36.0f});
     dot->rectTransform().SetAnchoredPosition({200.0f, 50.0f});

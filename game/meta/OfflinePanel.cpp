@@ -68,7 +68,10 @@ void OfflinePanel::OnShow(const std::any& arg) {
         for (const auto& [id, count] : items) {
             engine::GameObject* cell = engine::Object::Instantiate(*tpl, tpl->transform().parent());
             const auto* cfg = DezureduzE::ConfigMgr::Instance().GetConfig<DezureduzE::ItemConfig>(id);
-            if (auto* img = cell->GetComponentInChildren<engine::Image>(true)) img->SetSprite(cfg ? cfg->icon() : std::string());
+            // The cell is an image itself: the icon is its child.
+            engine::Transform* icon = cell->transform().Find("Icon");
+            if (auto* img = icon ? icon->gameObject().GetComponent<engine::Image>() : nullptr)
+                img->SetSprite(cfg ? cfg->icon() : std::string());
             if (auto* txt = cell->GetComponentInChildren<engine::Text>(true)) txt->SetText(std::to_string(count));
             auto* b = cell->GetComponent<engine::Button>();
             if (!b) b = cell->AddComponent<engine::Button>();

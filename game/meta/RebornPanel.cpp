@@ -194,6 +194,8 @@ void RebornPanel::OnShow(const std::any& arg) {
             engine::GameObject* cell = engine::Object::Instantiate(*tpl, tpl->transform().parent());
             auto* item = cell->GetComponent<RebornItem>();
             if (!item) item = cell->AddComponent<RebornItem>();
+            ScreenKit::Rebind(engine::Ref<engine::Button>(cell->GetComponent<engine::Button>()), item,
+                              [](RebornItem& i) { i.OnClick(); });
             item->Init(id);
             cell->SetActive(true);
             items.emplace_back(item);

@@ -64,8 +64,7 @@ void HomePanel::OnCloned(const engine::CloneMap& map) {
 
 void HomePanel::Awake() {
     if (engine::Image* img = hp_color_img.Get()) hp_color_origin = img->color();
-    // The home screen is the bottom of the stack: the back key offers to quit instead.
-    isSupportEscape = false;
+    // The home screen is the bottom of the stack: the back key offers to quit instead of closing it.
     engine::Ref<HomePanel> self(this);
     customEscapeAction.Add([self] {
         if (HomePanel* p = self.Get()) p->ShowQuitPanel();
