@@ -24,6 +24,7 @@
 #include "meta/ADButton.h"
 #include "mine/ProduceLine.h"
 #include "mine/ProduceLineUI.h"
+#include "player/GuideManager.h"
 #include "player/PlayerData.h"
 
 namespace mkplayer {
@@ -33,8 +34,11 @@ namespace {
 // Panels that stay up while the home screen is in front: nothing to close there.
 constexpr std::string_view kBasePanels[] = {"HomePanel", "TopPanel", "HUDPanel", "PassPanel"};
 // Buttons that take a free reward or close a pop-up, in the order a person would press them.
-constexpr std::string_view kTakeButtons[] = {"ReviveBtn", "reviveBtn", "GetBtn", "FreeBtn", "CollectBtn", "OkBtn",
-                                             "close_btn", "CloseBtn"};
+constexpr std::string_view kTakeButtons[] = {"ReviveBtn", "reviveBtn", "GetBtn", "FreeBtn", "CollectBtn", "ClaimBtn",
+                                             "OkBtn", "close_btn", "CloseBtn"};
+// How long the player follows one guide's pointer before it plays on without it (a pointer at
+// something that cannot be tapped must not hold the run).
+constexpr double kGuidePatience = 60.0;
 
 // Home-screen buttons, the panel each opens and the part of a button path worth pressing there.
 struct Errand {
@@ -139,8 +143,8 @@ void Player::Look(double now) {
 }
 
 bool Player::Act(double now) {
-    // The intro story and the tutorial's pointers come first once the game shows them: add their
-    // taps here (the guide's pointed-at button is then the only one a tap reaches).
+    // The intro story and the tutorial's pointers come first: while a guide points, only its tap.
+    if (bool handled = false; FollowStoryAndGuide(now, handled) || handled) return handled;
 
     // A panel opened on purpose that did not come up: forget the errand.
     if (TopPanelIsBase()) {
@@ -154,7 +158,9 @@ bool Player::Act(double now) {
             // The close buttons of the panel opened on purpose wait until its business is done.
             if ((wantCastle_ || wantBoost_ || !errand_.empty()) && (name == "close_btn" || name == "CloseBtn")) continue;
             Tap(*t, "take or close");
-            if (name == "ReviveBtn" || name == "reviveBtn" || name == "GetBtn" || name == "FreeBtn" || name == "CollectBtn") lastActivity_ = now;
+            if (name == "ReviveBtn" || name == "reviveBtn" || name == "GetBtn" || name == "FreeBtn" || name == "CollectBtn" ||
+                name == "ClaimBtn")
+                lastActivity_ = now;
             if (name == "FreeBtn") wantBoost_ = false;
             backs_ = 0;
             return true;
@@ -251,8 +257,61 @@ bool Player::Act(double now) {
     return false;
 }
 
+// The story plays by itself until its monster comes out; the guide's pointer then follows the
+// monster and a swipe across it ends the story. Every other guide points at one button: a tap on
+// the pointer reaches it. Returns true when an input was queued; `handled` says the look is used
+// up without one (the story is playing, a guide is about to point).
+bool Player::FollowStoryAndGuide(double now, bool& handled) {
+    handled = false;
+    const bool story = TopPanel() == "StoryPanel";
+    const bool running = GuideManager::Running();
+    if (!story && !running) {
+        guideSeen_.clear();
+        return false;
+    }
+    const std::string name = guideHandShown_ ? guideName_ : std::string(story ? "story" : "guide");
+    if (name != guideSeen_) {
+        guideSeen_ = name;
+        guideSince_ = now;
+        if (o_.trace) std::printf("player %.1f: follow %s\n", now, name.c_str());
+    }
+    if (guideGivenUp_[name]) return false;
+    if (now - guideSince_ > kGuidePatience) {
+        guideGivenUp_[name] = true;
+        std::printf("player: the guide %s pointed for %.0f s without ending; playing on without it\n", name.c_str(),
+                    now - guideSince_);
+        return false;
+    }
+    if (!guideHandShown_) {
+        // The story's scenes, or a guide between its start and its pointer: nothing to tap yet.
+        handled = true;
+        return false;
+    }
+    const engine::Vector2 at = ToReference(guideHand_);
+    if (name == "AttackMonster") {
+        lastActivity_ = now;
+        Drag({std::min(1070.0f, at.x + 380.0f), at.y}, {std::max(10.0f, at.x - 380.0f), at.y}, 0.3f, "swipe the story monster");
+        return true;
+    }
+    // The button under the frame, by its path when it is there.
+    const Target* under = nullptr;
+    float nearest = 0.0f;
+    for (const Target& t : buttons_) {
+        const float d = std::hypot(t.screen.x - guideHand_.x, t.screen.y - guideHand_.y);
+        if (t.reachable && (!under || d < nearest)) {
+            under = &t;
+            nearest = d;
+        }
+    }
+    // A pointer at a button that cannot be pressed yet (or is covered): play on meanwhile.
+    if (!under || nearest > 0.05f * static_cast<float>(engine::Screen::height())) return false;
+    Tap(*under, "where the guide points");
+    return true;
+}
+
 void Player::CollectButtons() {
     buttons_.clear();
+    guideHandShown_ = false;
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     std::vector<engine::RaycastResult> hits;
     std::vector<engine::GameObject*> stack;
@@ -263,6 +322,17 @@ void Player::CollectButtons() {
             stack.pop_back();
             if (!go->activeInHierarchy()) continue;
             for (engine::Transform* c : go->transform().children()) stack.push_back(&c->gameObject());
+            // The guide's frame sits on the button it points at; the hand beside it (or, over a
+            // monster, alone).
+            if ((go->name() == "Hand" || go->name() == "Frame") && go->transform().parent()) {
+                auto* mark = dynamic_cast<engine::RectTransform*>(&go->transform());
+                if (std::optional<engine::Vector2> at = mark ? engine::UiSystem::ScreenCenter(*mark) : std::nullopt;
+                    at && (go->name() == "Frame" || !guideHandShown_) && PathOf(*go).find("GuidePanel/") != std::string::npos) {
+                    guideHandShown_ = true;
+                    guideHand_ = *at;
+                    guideName_ = go->transform().parent()->gameObject().name();
+                }
+            }
             auto* button = go->GetComponent<engine::Button>();
             if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
             auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
@@ -307,6 +377,8 @@ std::string Player::TopPanel() const {
         if (!ui || !ui->gameObject().activeInHierarchy()) continue;
         engine::Canvas* shell = info.shell.Get();
         std::string name = shell ? shell->gameObject().name() : ui->gameObject().name();
+        // The tutorial's layer only points over the others.
+        if (name == "GuidePanel") continue;
         const bool isBase = std::find(std::begin(kBasePanels), std::end(kBasePanels), name) != std::end(kBasePanels);
         if (isBase && info.layer >= baseLayer) {
             base = std::move(name);

@@ -70,6 +70,7 @@ private:
     const Target* FindUnder(std::string_view panel, std::string_view name) const;
     bool TopPanelIsBase() const;
     std::string TopPanel() const;
+    bool FollowStoryAndGuide(double now, bool& handled);
     bool TapLine(const ProduceLineUI& ui, bool unlock, bool advert);
     bool ChooseLine(const ProduceLineUI*& best, bool& unlock, bool& affordable) const;
     bool CastleAffordable() const;
@@ -96,6 +97,13 @@ private:
     std::string lastTapPath_;
     int sameTaps_ = 0;
     std::map<std::string, double> bannedUntil_;
+    // The tutorial's pointer as last seen: the guide it belongs to and where it points (screen).
+    std::string guideName_;
+    engine::Vector2 guideHand_;
+    bool guideHandShown_ = false;
+    std::string guideSeen_;      // the guide followed since guideSince_
+    double guideSince_ = 0;
+    std::map<std::string, bool> guideGivenUp_;
 };
 
 }  // namespace mkplayer
