@@ -15,7 +15,7 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 start=$(date +%s.%N)
 set +e
-"$root/build/release/tests/minekeep_player" --target-castle 60 --stall 3600 "$@" \
+"$root/build/release/tests/player/minekeep_player" --target-castle 60 --stall 3600 "$@" \
   --headless --seconds "$((hours * 3600))" --data-dir "$data" 2>"$data/log.txt" | grep '^player\|^minekeep'
 rc=${PIPESTATUS[0]}
 set -e

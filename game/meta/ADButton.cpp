@@ -25,6 +25,13 @@ void SetShown(const engine::Ref<engine::Text>& t, bool shown) {
 }
 }  // namespace
 
+// A copy shows its cool-down and count on its own texts.
+void ADButton::OnCloned(const engine::CloneMap& map) {
+    engine::Button::OnCloned(map);
+    timeText = map.Map(timeText);
+    timesText = map.Map(timesText);
+}
+
 void ADButton::Awake() {
     engine::Button::Awake();
     engine::Ref<ADButton> self(this);

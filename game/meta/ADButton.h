@@ -45,6 +45,7 @@ public:
     bool Two() const { return two; }
 
 protected:
+    void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -12,6 +12,18 @@ engine::Button* ButtonOn(const engine::Ref<engine::GameObject>& go) {
 }
 }  // namespace
 
+// A copy (a mine line's panel) works its own advert button and no-advert button, not the
+// template's.
+void AdPlus::OnCloned(const engine::CloneMap& map) {
+    engine::Behaviour::OnCloned(map);
+    adBtn = map.Map(adBtn);
+    useTicketTrans = map.Map(useTicketTrans);
+    ticketText = map.Map(ticketText);
+    noAdTrans = map.Map(noAdTrans);
+    noAdTimesText = map.Map(noAdTimesText);
+    timesLimitShowTrans = map.Map(timesLimitShowTrans);
+}
+
 void AdPlus::Awake() {
     useTicketBtn = ButtonOn(useTicketTrans);
     noAdBtn = ButtonOn(noAdTrans);

@@ -28,6 +28,7 @@ public:
     void OnUseTicket();
 
 protected:
+    void OnCloned(const engine::CloneMap& map) override;
     void Awake() override;
     void Start() override;
     void OnEnable() override;

@@ -109,6 +109,31 @@ TEST_F(ProduceLineUITest, HoldingGoldUpgradesAfterTheDelayThenEveryStepUntilTheG
     EXPECT_EQ(line.Summonerlevel(), 6);
 }
 
+// Every line's panel is a copy of one template: its no-advert button must complete its own
+// advert button, so the level that asks for an advert is raised on that line.
+TEST_F(ProduceLineUITest, TheNoAdvertButtonOfALineRaisesThatLine) {
+    AddLine(1, 3, [](int) { return Level{10, 1, 0, 0}; });
+    AddLine(2, 3, [](int) { return Level{10, 1, 0, 0}; });
+    AddFetter(1, 1, 2, {99});
+    PlayerData& pd = Start();
+    pd.SetHighestUnlockLevel(2, false);
+    pd.AddGold(1000);
+    mine = &Build(1, 2, 1, 1);
+    mine->Begin();
+    engine::Application::RunFrames(2);
+    ProduceLineUI& ui = Panel(2);
+    AdPlus* plus = ui.upgradeAdPlus.Get();
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(plus->AdBtn(), ui.upgradeAdBtn.Get());
+    ASSERT_NE(plus->NoAdBtn(), nullptr);
+    EXPECT_TRUE(plus->NoAdBtn()->transform().IsChildOf(ui.upgradeAdPlus.Get()->transform()));
+    plus->SetInteractable(true);  // as when an advert is ready (the fixture has no advert service)
+    plus->NoAdBtn()->onClick.Invoke();
+    engine::Application::RunFrames(1);
+    EXPECT_EQ(mine->GetLine(2)->Summonerlevel(), 2);
+    EXPECT_EQ(mine->GetLine(1)->Summonerlevel(), 1);
+}
+
 TEST_F(ProduceLineUITest, UnlockViewShowsWhatIsMissingAndTheAdvertCount) {
     AddLine(1, 2);
     AddLine(2, 2);

@@ -28,6 +28,7 @@ struct PlayerOptions {
     double swipeEvery = 12.0;     // game seconds between swipes over the battlefield
     double boostEvery = 300.0;    // game seconds between two looks at the free production boost
     double errandEvery = 90.0;    // game seconds between two visits to the task or sign-in panel
+    double heroesEvery = 150.0;   // game seconds between two visits to the heroes
     int targetCastle = 0;         // stop once the castle reaches it and the second scene runs (0: play on)
     bool trace = false;           // log every action taken
 };
@@ -65,19 +66,27 @@ private:
     void Look(double now);
     bool Act(double now);
     void Report(double now, bool last);
+    void UpdateGrowth();
     void CollectButtons();
     const Target* Find(std::string_view name) const;
     const Target* FindUnder(std::string_view panel, std::string_view name) const;
     bool TopPanelIsBase() const;
     std::string TopPanel() const;
+    bool FollowStoryAndGuide(double now, bool& handled);
     bool TapLine(const ProduceLineUI& ui, bool unlock, bool advert);
-    bool ChooseLine(const ProduceLineUI*& best, bool& unlock, bool& affordable) const;
+    bool ChooseLine(const ProduceLineUI*& best, bool& unlock, bool& affordable, const ProduceLineUI*& filler,
+                    bool& fillerUnlock) const;
     bool CastleAffordable() const;
+    bool SkillWorthIt() const;
+    bool SecondSceneDue() const;
+    bool OpenOwnedHero();
+    bool TapOnce(std::string_view panel, std::string_view part, int limit, const char* why);
 
     bool Banned(const std::string& path, double now) const;
     void Tap(const Target& t, const char* why);
     void Drag(engine::Vector2 from, engine::Vector2 to, float seconds, const char* why);
     void Back(const char* why);
+    void Leave(const std::string& top, const char* why);
     void Purchased(double now);
 
     PlayerOptions o_;
@@ -96,6 +105,18 @@ private:
     std::string lastTapPath_;
     int sameTaps_ = 0;
     std::map<std::string, double> bannedUntil_;
+    // The tutorial's pointer as last seen: the guide it belongs to and where it points (screen).
+    std::string guideName_;
+    engine::Vector2 guideHand_;
+    bool guideHandShown_ = false;
+    std::string guideSeen_;      // the guide followed since guideSince_
+    double guideSince_ = 0;
+    std::map<std::string, bool> guideGivenUp_;
+    // Taps per button path since the panels were last all closed: a visit presses each only so often.
+    std::map<std::string, int> visitTaps_;
+    double nextSkillLook_ = 0, nextHeroes_ = 120.0;
+    std::string growth_;  // castle skills and heroes, as last seen (the closing report has no world)
+    double nextGrowth_ = 0;
 };
 
 }  // namespace mkplayer
