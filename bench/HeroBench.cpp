@@ -5,7 +5,9 @@
 //                         check and fire; every hero carries buffs and the castle two; the swipe
 //                         handler samples a drag across the lane every frame.
 // Counters: us_per_frame, us_per_monster, allocs_per_iter (steady frames). HEROBENCH_NO_SWIPE and
-// HEROBENCH_NO_TOWERS leave those parts out, to tell where a frame's cost comes from.
+// HEROBENCH_NO_TOWERS leave those parts out, to tell where a frame's cost comes from;
+// HEROBENCH_TRACE=N prints the backtraces of the first N allocations in the timed frames of each
+// run (see support/AllocationCounter.h), to tell where they come from.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -113,7 +115,9 @@ void BM_HeroBattleFrame(benchmark::State& state) {
         if (auto* idle = m->stateMachine()->GetState<battletest::TestIdleState>("TestIdleState")) idle->laneEnd = kLaneEnd;
     }
     scene->swipe = engine::GameObject::Create("Swipe")->AddComponent<SkillHandle>();
-    for (int i = 0; i < 300; ++i) engine::Application::Step(1.0f / 30.0f);  // warm: pools, first casts
+    // Warm for a minute of battle: every skill has been cast a few times and the pools of skills,
+    // effects and buff effects have grown to what the field needs at once.
+    for (int i = 0; i < 1800; ++i) engine::Application::Step(1.0f / 30.0f);
 
     const double perFrameUs = benchsupport::StepFrames(state);
     state.counters["us_per_monster"] = perFrameUs / n;

@@ -41,10 +41,21 @@ void FreshHeadless() {
 }
 
 double StepFrames(benchmark::State& state) {
+    // HEROBENCH_TRACE=N: backtraces of the first N allocations in the timed frames.
+    const char* trace = std::getenv("HEROBENCH_TRACE");
+    long frame = 0;
+    if (trace) {
+        SetTraceFrame(frame);
+        TraceAllocations(std::atoi(trace));
+    }
     const long before = Allocations();
     auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) engine::Application::Step(1.0f / 30.0f);
+    for (auto _ : state) {
+        engine::Application::Step(1.0f / 30.0f);
+        if (trace) SetTraceFrame(++frame);
+    }
     auto t1 = std::chrono::steady_clock::now();
+    TraceAllocations(0);
     ReportAllocationsPerIteration(state, before);
     const double perFrameUs =
         std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());

@@ -8,6 +8,7 @@
 
 #include "engine/base/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 
@@ -41,12 +42,13 @@ std::map<std::string, AnimationClip::PropertySetter, std::less<>>& Props() {
 namespace detail {
 
 void SendAnimationEvent(GameObject& go, const AnimationEvent& e) {
-    std::vector<Ref<Component>> receivers;
+    // Held as handles: a receiver may destroy others. Borrowed, as events fire every frame.
+    ScratchVector<Ref<Component>> receivers;
     for (int i = 0; i < go.componentCount(); ++i) {
         Component* c = go.GetComponentAt(i);
-        if (!c->IsDestroying() && dynamic_cast<AnimationEventReceiver*>(c)) receivers.emplace_back(c);
+        if (!c->IsDestroying() && dynamic_cast<AnimationEventReceiver*>(c)) receivers->emplace_back(c);
     }
-    for (auto& r : receivers) {
+    for (auto& r : *receivers) {
         Component* c = r.Get();
         if (!c) continue;
         try {

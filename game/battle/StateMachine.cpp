@@ -1,5 +1,6 @@
 #include "battle/StateMachine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/BaseObject.h"
@@ -26,6 +27,10 @@ void StateMachine::Reload(const std::vector<std::string>& stateTypes, std::strin
         state->Init(this);
         m_states.push_back(std::move(state));
     }
+    // Room for the longest name, so that entering a state never allocates.
+    std::size_t longest = 0;
+    for (const auto& s : m_states) longest = std::max(longest, s->stateType().size());
+    m_currentType.reserve(longest);
     m_initType.assign(initType);
     paused_ = true;
 }

@@ -23,25 +23,31 @@ BuffWorld& WorldStorage() {
 
 std::atomic<int> g_unique{0};
 
+template <class Kind>
+std::unique_ptr<BaseBuff> Make() {
+    static_assert(sizeof(Kind) <= engine::BlockPool::kMaxPooledSize, "a buff's block must stay pooled");
+    return std::make_unique<Kind>();
+}
+
 std::unique_ptr<BaseBuff> MakeKind(int type) {
     switch (type) {
-        case 1: return std::make_unique<InvincibleBuff>();
-        case 2: return std::make_unique<AttackSpeed>();
-        case 4: return std::make_unique<StopMonsterCreate>();
-        case 5: return std::make_unique<ProuduceLineTurbo>();
-        case 6: return std::make_unique<DoubleGold>();
-        case 7: return std::make_unique<ED>();
-        case 9: return std::make_unique<BigBuff>();
-        case 10: return std::make_unique<RespondHealth>();
-        case 11: return std::make_unique<AddHpBuff>();
-        case 12: return std::make_unique<CastleAtkSpeedBuff>();
-        case 13: return std::make_unique<HeroAttackSpeed>();
-        case 14: return std::make_unique<MoveSpeed>();
-        case 15: return std::make_unique<MaxHP>();
-        case 16: return std::make_unique<Frozen>();
-        case 17: return std::make_unique<CastleAddHpBuff>();
-        case 18: return std::make_unique<BeatBack>();
-        case 19: return std::make_unique<Fear>();
+        case 1: return Make<InvincibleBuff>();
+        case 2: return Make<AttackSpeed>();
+        case 4: return Make<StopMonsterCreate>();
+        case 5: return Make<ProuduceLineTurbo>();
+        case 6: return Make<DoubleGold>();
+        case 7: return Make<ED>();
+        case 9: return Make<BigBuff>();
+        case 10: return Make<RespondHealth>();
+        case 11: return Make<AddHpBuff>();
+        case 12: return Make<CastleAtkSpeedBuff>();
+        case 13: return Make<HeroAttackSpeed>();
+        case 14: return Make<MoveSpeed>();
+        case 15: return Make<MaxHP>();
+        case 16: return Make<Frozen>();
+        case 17: return Make<CastleAddHpBuff>();
+        case 18: return Make<BeatBack>();
+        case 19: return Make<Fear>();
         default: return nullptr;
     }
 }

@@ -7,6 +7,7 @@
 // Life: CreateBuff -> Init and appended (or merged into an older buff and dropped) -> OnUpdate
 // every frame while alive -> OnActive once, in the first container pass after it was added ->
 // OnDie once when it is over -> dropped by the container.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "battle/BaseObject.h"
 #include "data/HeroType.h"
+#include "engine/base/BlockPool.h"
 #include "engine/base/Vector3.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -58,6 +60,13 @@ public:
     virtual ~BaseBuff() = default;
     BaseBuff(const BaseBuff&) = delete;
     BaseBuff& operator=(const BaseBuff&) = delete;
+
+    // Hits make and drop buffs all through a battle: their blocks come from the engine's block
+    // pool, so a buff made after another of its kind has ended reuses that one's memory (every
+    // buff is still built fresh from its row). The size is the whole kind's: the destructor is
+    // virtual.
+    static void* operator new(std::size_t size) { return engine::BlockPool::Take(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { engine::BlockPool::Give(p, size); }
 
     // A new buff of the kind of the row's type, filled from the row; none (logged) for an id
     // without a row or a type without a kind. Does not call Init.

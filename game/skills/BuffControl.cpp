@@ -21,24 +21,33 @@ struct BuffControl::Walk {
 
 BuffControl::~BuffControl() = default;
 
+void BuffControl::Reserve() {
+    constexpr std::size_t kBuffs = 4, kFoldEntries = 8;
+    buffList.reserve(kBuffs);
+    retired_.reserve(kBuffs);
+    foldBuffs_.reserve(kFoldEntries);
+}
+
 // ---- folds
 
 // Passes value through one fold of every buff that changes it, in list order.
 template <auto Fold, unsigned Bit, class V>
 V BuffControl::FoldAll(V value) const {
     static_assert(std::has_single_bit(Bit) && std::countr_zero(Bit) < kFoldSlots);
-    for (BaseBuff* b : folds_[std::countr_zero(Bit)]) value = (b->*Fold)(value);
+    constexpr int slot = std::countr_zero(Bit);
+    for (std::uint32_t i = foldStart_[slot]; i < foldStart_[slot + 1]; ++i) value = (foldBuffs_[i]->*Fold)(value);
     return value;
 }
 
 void BuffControl::RebuildFolds() {
-    for (auto& list : folds_) list.clear();
-    for (const auto& b : buffList) {
-        const unsigned bits = b->Folds();
-        for (int slot = 0; slot < kFoldSlots; ++slot) {
-            if (bits & (1u << slot)) folds_[slot].push_back(b.get());
+    foldBuffs_.clear();
+    for (int slot = 0; slot < kFoldSlots; ++slot) {
+        foldStart_[slot] = static_cast<std::uint32_t>(foldBuffs_.size());
+        for (const auto& b : buffList) {
+            if (b->Folds() & (1u << slot)) foldBuffs_.push_back(b.get());
         }
     }
+    foldStart_[kFoldSlots] = static_cast<std::uint32_t>(foldBuffs_.size());
 }
 
 int BuffControl::GetMaxHP(int value) const { return FoldAll<&BaseBuff::GetMaxHP, BaseBuff::kMaxHP>(value); }

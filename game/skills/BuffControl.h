@@ -10,6 +10,7 @@
 // buffs): every walk goes by index and re-reads the size, and a buff taken out during a walk is
 // kept alive until the outermost walk ends. Main thread only.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,9 +25,9 @@ class BaseObject;
 
 class BuffControl : public engine::Behaviour {
 public:
-    BuffControl() = default;
+    BuffControl() { Reserve(); }
     // A copy starts with an empty list of its own.
-    BuffControl(const BuffControl& o) : engine::Behaviour(o) {}
+    BuffControl(const BuffControl& o) : engine::Behaviour(o) { Reserve(); }
     ~BuffControl() override;
 
     // ---- folds (no side effects)
@@ -87,15 +88,20 @@ private:
     void Retire(std::size_t index);
     std::ptrdiff_t IndexOf(const BaseBuff* buff) const;
 
+    // Room for a few buffs up front: hits add buffs to objects all through a battle, and a
+    // list's first buff must not allocate in the middle of a frame.
+    void Reserve();
     template <auto Fold, unsigned Bit, class V>
     V FoldAll(V value) const;
-    // The buffs of each fold, in list order, so that a fold calls only the buffs that change it.
-    // Rebuilt whenever the list changes; no allocation once the lists have grown.
+    // The buffs of each fold, in list order, so that a fold calls only the buffs that change it:
+    // one run per fold in foldBuffs_, fold k's run from foldStart_[k] up to foldStart_[k + 1].
+    // Rebuilt whenever the list changes; no allocation within the reserved room.
     void RebuildFolds();
     static constexpr int kFoldSlots = 7;
 
     std::vector<std::unique_ptr<BaseBuff>> buffList;
-    std::array<std::vector<BaseBuff*>, kFoldSlots> folds_;
+    std::vector<BaseBuff*> foldBuffs_;
+    std::array<std::uint32_t, kFoldSlots + 1> foldStart_{};
     std::vector<std::unique_ptr<BaseBuff>> retired_;
     int walking_ = 0;
 };

@@ -252,6 +252,58 @@ TEST_F(BuffKindsTest, AttackAndMaximumHpRoundLikeTheDataFormulasAtTheEdges) {
     for (int e : expected) EXPECT_EQ(BaseBuff::CreateBuff(++id)->GetMaxHP(100), e);
 }
 
+// Buffs are made and dropped for every hit: a buff made after one of its kind ended takes over
+// that one's block, and nothing of the old buff's life carries over to the new target.
+TEST_F(BuffKindsTest, ABuffInTheBlockOfAnEndedOneStartsClean) {
+    Buff(1, 9, 1, {{"maxHp", 0.5}, {"scale", 0.5}, {"atk", 0.5}, {"duration", 0.5}, {"effects", std::vector<std::string>{kFxA}}});
+    Buff(2, 13, 2, {{"atkSpeed", 0.5}, {"duration", 0.5}, {"effects", std::vector<std::string>{kFxA, kFxB}}});
+    Buff(3, 10, 3, {{"hp", 0.5}, {"interval", 0.3}, {"duration", 0.5}});
+    Start();
+    for (int id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        // The first life: on a hero that is a creature, through its whole clock.
+        TestFighter* first = MakeFighter(100, 40, "Knight");
+        scales[first] = 2.0f;
+        kinds[first] = HeroType::Warrior;
+        ASSERT_TRUE(Add(first, id));
+        const BaseBuff* old = first->buffControl()->At(0);
+        Step(10, 0.1f);
+        ASSERT_EQ(first->buffControl()->Count(), 0u);
+
+        // The second: on the castle, neither hero nor creature.
+        TestFighter* castle = MakeFighter(100, 40, "Castle");
+        ASSERT_TRUE(castle->buffControl()->AddBuff(id, castle, nullptr, {1.0f, 2.0f, 3.0f}));
+        BaseBuff* b = castle->buffControl()->At(0);
+        EXPECT_EQ(b, old);  // the same block
+        EXPECT_EQ(b->target(), castle);
+        EXPECT_EQ(b->attacker(), nullptr);
+        EXPECT_FLOAT_EQ(b->passTime(), 0.0f);
+        EXPECT_FLOAT_EQ(b->Remain(), 0.5f);
+        EXPECT_FALSE(b->IsActive() || b->IsDie());
+        EXPECT_EQ(b->Effect(), nullptr);
+        if (auto* big = dynamic_cast<BigBuff*>(b)) {
+            EXPECT_TRUE(big->addS == 0.0f && big->addH == 0 && big->remainH == 0);
+        }
+        if (auto* hero = dynamic_cast<HeroAttackSpeed*>(b)) {
+            EXPECT_EQ(hero->effect(), nullptr);
+        }
+        if (auto* regen = dynamic_cast<RespondHealth*>(b)) {
+            EXPECT_FLOAT_EQ(regen->t, 0.0f);
+        }
+
+        // It acts as a buff made fresh for the castle: no creature growth, no hero speed, its
+        // own clock.
+        Step(2, 0.1f);
+        EXPECT_EQ(castle->MaxHP(), 100);
+        EXPECT_FALSE(scales.contains(castle));
+        EXPECT_FLOAT_EQ(castle->buffControl()->GetAtkSpeed(2.0f), 2.0f);
+        EXPECT_EQ(castle->injuries.size(), 0u);  // 0.2 s gathered: no heal yet
+        EXPECT_EQ(castle->buffControl()->Count(), 1u);
+        Step(3, 0.1f);
+        EXPECT_EQ(castle->buffControl()->Count(), 0u);
+    }
+}
+
 TEST_F(BuffKindsTest, FactoryFillsFromTheRowAndSharesItsEffects) {
     Buff(1, 7, 3, {{"isMix", 2}, {"isOnlyOne", 1}, {"keepOld", 1}, {"persist", 1}, {"atk", 0.5}, {"hp", 0.25},
                    {"effects", std::vector<std::string>{kFxA}}});

@@ -127,8 +127,11 @@ Skill* SkillManager::GetSubSkill(Skill* tpl) {
     std::unique_ptr<Pool>& pool = pools[tpl->id()];
     if (!pool) {
         pool = std::make_unique<Pool>();
+        pool->growByHalfFrom = ResourcesBuilder::kGrowByHalfFrom;  // sub-skills come in bursts too
         pool->CreatePool(tpl, 0, &transform());
         pool->Recycled = [](Skill* s) { s->gameObject().SetActive(false); };
+        // Recorded when made, so that handing out a spare copy allocates nothing.
+        pool->Builded = [this, p = pool.get()](Skill* s) { record.emplace(s->id(), Record{p, false}); };
     }
     Skill* copy = pool->Spawn();
     if (!copy) return nullptr;

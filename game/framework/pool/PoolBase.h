@@ -27,6 +27,13 @@ public:
     Callback Recycled;  // each copy given back
     Callback Builded;   // each new copy, right after it is made
 
+    // Off (0) unless set: once a pool runs dry with at least this many copies out, it builds
+    // half as many again as free copies (each given the Recycled treatment) beside the one it
+    // hands out. For pools of what a battle spawns in bursts (effects, sub-skills): their peaks
+    // come again and again, a little higher each time, and growing one copy per new peak would
+    // allocate in the middle of frames for the whole battle.
+    std::size_t growByHalfFrom = 0;
+
     T* Template() const { return template_.Get(); }
     std::size_t FreeCount() const { return freePool.size(); }
     std::size_t UsedCount() const { return usedCount_; }
@@ -43,13 +50,15 @@ public:
             if (!copy) usedPool.erase(freePool.front().id());
             freePool.pop_front();
         }
-        if (!copy) {
+        const bool built = !copy;
+        if (built) {
             copy = BuildGameObject();
             if (!copy) return nullptr;
             freePool.pop_back();
         }
         usedPool.insert_or_assign(copy->id(), true);
         ++usedCount_;
+        if (built && growByHalfFrom > 0 && usedCount_ >= growByHalfFrom) BuildSpares(usedCount_ / 2);
         if (Spawned) Spawned(copy);
         return copy;
     }
@@ -130,6 +139,15 @@ protected:
 
 private:
     static engine::Transform& TransformOf(T& t) { return t.transform(); }
+
+    void BuildSpares(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            T* spare = BuildGameObject();
+            if (!spare) return;
+            usedPool.insert_or_assign(spare->id(), false);  // so that handing it out allocates nothing
+            if (Recycled) Recycled(spare);
+        }
+    }
 
     RingQueue<engine::Ref<T>> freePool;  // no allocation once warm, unlike a deque
     // Every copy made, true while handed out. Entries stay when a copy comes back, so a warm

@@ -80,6 +80,43 @@ TEST_F(PoolsTest, CopiesAreReusedFirstInFirstOut) {
     EXPECT_EQ(pool.FreeCount(), 1u);
 }
 
+TEST_F(PoolsTest, APoolThatRunsDryWithManyCopiesOutGrowsByHalf) {
+    GameObject* tpl = GameObject::Create("Bolt");
+    GameObjectPool pool;
+    int built = 0;
+    std::vector<GameObject*> recycled;
+    pool.Builded = [&](GameObject*) { ++built; };
+    pool.Recycled = [&](GameObject* g) { recycled.push_back(g); };
+    pool.growByHalfFrom = 4;
+    pool.CreatePool(tpl, 0);
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool.Spawn());
+    EXPECT_EQ(built, 3);  // below the threshold: one copy at a time
+    EXPECT_EQ(pool.FreeCount(), 0u);
+
+    out.push_back(pool.Spawn());  // the fourth out: two spares beside it
+    EXPECT_EQ(built, 6);
+    EXPECT_EQ(pool.UsedCount(), 4u);
+    EXPECT_EQ(pool.FreeCount(), 2u);
+    ASSERT_EQ(recycled.size(), 2u);  // spares are treated as given back
+    for (GameObject* spare : recycled) EXPECT_FALSE(pool.IsUsed(spare));
+    EXPECT_EQ(pool.Spawn(), recycled[0]);
+    EXPECT_EQ(pool.Spawn(), recycled[1]);
+    EXPECT_EQ(built, 6);
+    EXPECT_TRUE(pool.IsUsed(recycled[1]));
+
+    out.push_back(pool.Spawn());  // a seventh out, dry again: three more
+    EXPECT_EQ(built, 10);
+    EXPECT_EQ(pool.FreeCount(), 3u);
+
+    // Off by default: one copy per dry spawn.
+    GameObjectPool plain;
+    plain.CreatePool(tpl, 0);
+    for (int i = 0; i < 8; ++i) plain.Spawn();
+    EXPECT_EQ(plain.FreeCount(), 0u);
+    EXPECT_EQ(plain.UsedCount(), 8u);
+}
+
 TEST_F(PoolsTest, SpawnSkipsCopiesDestroyedWhileFree) {
     GameObject* tpl = GameObject::Create("Arrow");
     GameObjectPool pool;
@@ -208,6 +245,29 @@ TEST_F(ResourcesBuilderTest, OneTemplatePerPathCopiesComeInactiveAndParkUnderThe
     rb.Destroy(b);
     Frames(1);
     EXPECT_FALSE(bref);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ResourcesBuilderTest, SparesOfABurstParkUnderTheHolderAndComeBackLikeAnyCopy) {
+    ResourcesBuilder& rb = ResourcesBuilder::Instance();
+    std::vector<GameObject*> out;
+    for (std::size_t i = 0; i < ResourcesBuilder::kGrowByHalfFrom; ++i) out.push_back(rb.GetGameObject("Effect/UiEffect/Spark"));
+    GameObject* holder = rb.Holder("Effect/UiEffect/Spark");
+    ASSERT_NE(holder, nullptr);
+    const int spares = holder->transform().childCount();
+    EXPECT_EQ(spares, static_cast<int>(ResourcesBuilder::kGrowByHalfFrom / 2));
+    GameObject* spare = rb.GetGameObject("Effect/UiEffect/Spark");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->transform().parent(), &holder->transform());
+    EXPECT_FALSE(spare->activeSelf());
+    EXPECT_EQ(g_awakes, 0);
+    // Handed out, it is one of the builder's copies: it comes back to the pool, not destroyed.
+    engine::Ref<GameObject> ref(spare);
+    rb.Recycle(spare);
+    Frames(1);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(holder->transform().childCount(), spares);
+    EXPECT_EQ(loads, 1);
     EXPECT_TRUE(errors.empty());
 }
 

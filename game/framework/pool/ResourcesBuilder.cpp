@@ -46,6 +46,9 @@ GameObjectPool* ResourcesBuilder::CreatePool(std::string_view path, int count) {
         if (engine::GameObject* h = holderRef.Get()) copy->transform().SetParent(&h->transform(), false);
         copy->SetActive(false);
     };
+    pool->growByHalfFrom = kGrowByHalfFrom;
+    // Recorded when made, so that handing out a spare copy allocates nothing.
+    pool->Builded = [this, pool](engine::GameObject* copy) { recorder.emplace(copy->id(), pool); };
     pool->CreatePool(tpl, count);
     return pool;
 }

@@ -37,6 +37,9 @@ public:
 
     // Seconds of queued spawns per frame.
     float time = 0.1f;
+    // Effects and pop-ups come in bursts: a pool with this many copies out grows by half when it
+    // runs dry (see PoolBase::growByHalfFrom).
+    static constexpr std::size_t kGrowByHalfFrom = 4;
 
     // A copy of the template at path (inactive), or null when there is none.
     engine::GameObject* GetGameObject(std::string_view path);
