@@ -5,4 +5,6 @@
 set -euo pipefail
 BUILD="${1:-build/debug}"
 export MK_CRASH_KILLS="${2:-1000}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export MINEKEEP_SOURCE_DIR="$root" MINEKEEP_BINARY_DIR="$(cd "$BUILD" && pwd)" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 exec "$BUILD/tests/game_tests" --gtest_filter='CrashSafetyRunTest.*'

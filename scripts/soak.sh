@@ -8,4 +8,6 @@ set -euo pipefail
 BUILD="${1:-build/reltest}"
 export MK_SOAK_HOURS="${2:-24}"
 export MK_SOAK_MEMORY=1
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export MINEKEEP_SOURCE_DIR="$root" MINEKEEP_BINARY_DIR="$(cd "$BUILD" && pwd)" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 exec "$BUILD/tests/game_tests" --gtest_filter='SoakRunTest.*'

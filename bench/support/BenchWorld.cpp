@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "AllocationCounter.h"
+#include "engine/Modules.h"
 #include "engine/core/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -36,7 +37,9 @@ const fs::path& TempFolder(std::string_view name) {
 void FreshHeadless() {
     engine::Application::Shutdown();
     engine::Screen::SetSize(540, 960);
-    engine::Renderer::Install();
+    // The modules' component types too: templates name colliders, skeletons and sprites, and a
+    // world without them would build lighter objects than the game does.
+    engine::InstallModules();
     engine::Renderer::SetBackend(nullptr);
 }
 

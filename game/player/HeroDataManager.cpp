@@ -166,11 +166,19 @@ void HeroDataManager::SetHeroHP(std::int32_t id, std::int32_t hp) {
     const auto data = GetHero(id);
     if (!data) return;
     data->hp = hp;
-    if (hp <= 0) {
-        data->hp = kFullHp;
-        const std::int64_t until = static_cast<std::int64_t>(Now()) + GetRevivalWait(*data);
-        data->reviveTime = static_cast<std::int32_t>(std::min<std::int64_t>(until, kFullHp));
+    if (hp > 0) {
+        // Every hit on a hero lands here: the list is written when the store is next read or
+        // saved, not once per hit.
+        m_hpDirty = true;
+        PlayerData::Instance().DeferSave(PlayerData::key_hero_list, [] {
+            HeroDataManager& self = Instance();
+            if (self.m_hpDirty) self.SaveHero();
+        });
+        return;
     }
+    data->hp = kFullHp;
+    const std::int64_t until = static_cast<std::int64_t>(Now()) + GetRevivalWait(*data);
+    data->reviveTime = static_cast<std::int32_t>(std::min<std::int64_t>(until, kFullHp));
     SaveHero();
 }
 
@@ -201,6 +209,7 @@ void HeroDataManager::ResetHeroUseList() {
 }
 
 void HeroDataManager::SaveHero() {
+    m_hpDirty = false;
     for (const auto& data : m_datas) {
         if (data->isUnlock) m_temp.push_back(*data);
     }

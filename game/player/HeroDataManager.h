@@ -65,5 +65,6 @@ private:
     std::vector<std::shared_ptr<HeroData>> m_datas;
     std::map<std::int32_t, std::shared_ptr<HeroData>> m_heros;
     std::vector<HeroData> m_temp;
+    bool m_hpDirty = false;  // a hit changed a hero's hit points since the list was last saved
     std::vector<std::int32_t> m_useList;
 };

@@ -62,6 +62,24 @@ TEST_F(HeroRosterTest, DeathTimerAndRevivePrice) {
     EXPECT_EQ(h.hp, HeroDataManager::kFullHp);
 }
 
+// Hits on a hero change its hit points many times a second: the list goes into the store when the
+// store is next read or written, and a restart still finds the last value.
+TEST_F(HeroRosterTest, HitPointsReachTheStoreWhenItIsReadOrSaved) {
+    PlayerData& pd = Start();
+    Roster().UnlockHero(2);
+    Roster().SetHeroHP(2, 500);
+    Roster().SetHeroHP(2, 400);
+    const auto saved = pd.Load<std::vector<HeroData>>(PlayerData::key_hero_list, {});
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].hp, 400);
+
+    Roster().SetHeroHP(2, 300);
+    EXPECT_EQ(pd.ES3File().Load(PlayerData::key_hero_list, std::vector<HeroData>{}).at(0).hp, 300);
+    Roster().SetHeroHP(2, 200);
+    Restart();
+    EXPECT_EQ(Roster().GetHero(2)->hp, 200);
+}
+
 TEST_F(HeroRosterTest, UnlockStarsAndRestart) {
     Start();
     now = 500;

@@ -50,6 +50,7 @@ void PlayerData::SetES3Setting(const std::string& fileName) {
     goldCache = 0;
     goldCache2 = -2;
     goldDirty_ = false;
+    deferred_.clear();  // the old file's pending values do not belong in the new one
 }
 
 void PlayerData::NoteRead(std::string_view key) const {
@@ -59,8 +60,27 @@ void PlayerData::NoteRead(std::string_view key) const {
                             "\" was read before the save file was opened; it sees new-player values");
 }
 
+void PlayerData::DeferSave(std::string_view key, void (*flush)()) {
+    for (const Deferred& d : deferred_)
+        if (d.key == key && d.flush == flush) return;
+    deferred_.push_back({key, flush});
+}
+
+void PlayerData::RunDeferred(std::string_view key) const {
+    for (size_t i = 0; i < deferred_.size();) {
+        if (!key.empty() && deferred_[i].key != key) {
+            ++i;
+            continue;
+        }
+        void (*flush)() = deferred_[i].flush;
+        deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(i));
+        flush();  // may save other keys, never defers again for this one
+    }
+}
+
 bool PlayerData::SaveAllData() {
     FlushGold();
+    FlushDeferred({});
     return es3_file.SyncInBackground(es3_setting);
 }
 

@@ -166,6 +166,7 @@ public:
     T Load(std::string_view key, const T& fallback) const {
         NoteRead(key);
         if (key == key_gold) FlushGold();
+        FlushDeferred(key);
         return es3_file.Load<T>(key, fallback);
     }
     std::string Load(std::string_view key, const char* fallback) const { return Load<std::string>(key, std::string(fallback)); }
@@ -174,6 +175,7 @@ public:
     std::optional<T> LoadOptional(std::string_view key) const {
         NoteRead(key);
         if (key == key_gold) FlushGold();
+        FlushDeferred(key);
         return es3_file.Load<T>(key, std::optional<T>());
     }
 
@@ -194,9 +196,15 @@ public:
         es3_file.Save(key, value);
     }
 
+    // A value its owner keeps live and writes into the store only when the store is read or
+    // written: `flush` (which saves it) runs before anything reads `key` or the whole store. The
+    // key must outlive the game (one of the key_ constants).
+    void DeferSave(std::string_view key, void (*flush)());
+
     bool KeyExists(std::string_view key) const {
         NoteRead(key);
         if (key == key_gold) FlushGold();
+        FlushDeferred(key);
         return es3_file.KeyExists(key);
     }
 
@@ -210,6 +218,7 @@ public:
 
     const engine::SaveStore& ES3File() const {
         FlushGold();
+        FlushDeferred({});
         return es3_file;
     }
     const engine::SaveSettings& ES3Setting() const { return es3_setting; }
@@ -456,6 +465,11 @@ private:
     // read or written (a delivery every few frames must not format and allocate a string).
     void FlushGold() const;
     void ForgetGold();
+    // Runs the deferred saves of `key` (all of them for an empty key).
+    void FlushDeferred(std::string_view key) const {
+        if (!deferred_.empty()) RunDeferred(key);
+    }
+    void RunDeferred(std::string_view key) const;
     CurrencyChange ChangeCurrency(std::string_view key, std::int32_t add);
     std::int32_t LoadInt(std::string_view key, std::int32_t fallback) const { return Load<std::int32_t>(key, fallback); }
     // A stored date-time text, or nothing when absent or unreadable.
@@ -467,6 +481,11 @@ private:
     BigInteger goldCache;
     double goldCache2 = -2;
     mutable bool goldDirty_ = false;  // goldCache differs from the stored text
+    struct Deferred {
+        std::string_view key;
+        void (*flush)();
+    };
+    mutable std::vector<Deferred> deferred_;
 
     std::int32_t offlineTime_ = 0;
     bool isFirstLogin_ = false;
