@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -28,10 +29,14 @@ int KillCount() {
     return n > 0 ? n : 12;
 }
 
-// Each run starts two hours of game clock after the one before, so the online time a save holds
-// only grows from run to run (a fast headless run gets ahead of the machine clock).
-std::string StartTime(int run) {
-    const std::time_t t = 1782900000 + static_cast<std::time_t>(run) * 7200;  // 2026-07-01 and on
+// Each run starts two hours of game clock after the one before and after what the save holds, so
+// the online time a save holds only grows from run to run: a headless run plays hours of game time
+// in seconds, and one that waited long for its kill may have saved past the next run's start.
+constexpr std::time_t kFirstStart = 1782900000;  // 2026-07-01
+constexpr std::time_t kYear2000 = 946684800;     // the online time counts seconds from here
+constexpr std::time_t kGap = 7200;
+
+std::string StartTime(std::time_t t) {
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[32];
@@ -54,20 +59,23 @@ TEST(CrashSafetyRunTest, KilledAtRandomTheSaveLoadsWholeAndKeepsTheLastCompleted
     GameRun game("crash-kills");
     mktest::MarkIntroSeen(game);
     const auto file = game.dataDir() / PlayerData::kSaveFileName;
-    ASSERT_EQ(game.Run({"--seconds", "10", "--start-time", StartTime(0)}).exitCode, 0);
+    ASSERT_EQ(game.Run({"--seconds", "10", "--start-time", StartTime(kFirstStart)}).exitCode, 0);
 
     std::mt19937 rng(20261229);
     std::uniform_int_distribution<int> delayMs(50, 2500);
     const int kills = KillCount();
     std::int64_t previous = StampOnDisk(file);
     ASSERT_GT(previous, 0);
+    std::time_t start = kFirstStart;
+    const auto nextStart = [&] { start = std::max(start + kGap, kYear2000 + static_cast<std::time_t>(previous) + kGap); };
+    nextStart();
     int loadedAfterWrite = 0;
     // Every other kill waits for this run's first completed autosave and then strikes within the
     // next few autosaves (many land mid-write); the others strike at any moment, start-up included.
     std::uniform_int_distribution<int> afterWriteMs(0, 400);
     for (int i = 0; i < kills; ++i) {
         const bool afterWrite = i % 2 == 0;
-        const int pid = game.Start({"--seconds", "100000", "--start-time", StartTime(i + 1)});
+        const int pid = game.Start({"--seconds", "100000", "--start-time", StartTime(start)});
         ASSERT_GT(pid, 0);
         const auto begin = std::chrono::steady_clock::now();
         auto until = begin + std::chrono::milliseconds(afterWrite ? 60000 : delayMs(rng));
@@ -94,10 +102,11 @@ TEST(CrashSafetyRunTest, KilledAtRandomTheSaveLoadsWholeAndKeepsTheLastCompleted
         EXPECT_GE(stamp, seen) << "kill " << i << " lost a completed autosave";
         EXPECT_GE(stamp, previous) << "kill " << i << " went back in time";
         if (stamp > previous) ++loadedAfterWrite;
-        previous = stamp;
+        previous = std::max(previous, stamp);
+        nextStart();
     }
     // And the game goes on from the last save.
-    const auto after = game.Run({"--seconds", "5", "--start-time", StartTime(kills + 1)});
+    const auto after = game.Run({"--seconds", "5", "--start-time", StartTime(start)});
     EXPECT_EQ(after.exitCode, 0) << after.output;
     EXPECT_FALSE(after.Has("Corrupt")) << after.output;
     std::printf("crash kills: %d, runs whose save moved on: %d\n", kills, loadedAfterWrite);
