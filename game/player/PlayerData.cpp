@@ -79,7 +79,6 @@ void PlayerData::RunDeferred(std::string_view key) const {
 }
 
 bool PlayerData::SaveAllData() {
-    FlushGold();
     FlushDeferred({});
     return es3_file.SyncInBackground(es3_setting);
 }
@@ -181,7 +180,10 @@ bool PlayerData::AddGold(double gold) {
         goldCache += *amount;
     }
     SetGoldDouble();
-    goldDirty_ = true;
+    if (!goldDirty_) {
+        goldDirty_ = true;
+        DeferSave(key_gold, [] { Instance().FlushGold(); });
+    }
     return true;
 }
 

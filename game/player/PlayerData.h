@@ -165,7 +165,6 @@ public:
     template <engine::Saveable T>
     T Load(std::string_view key, const T& fallback) const {
         NoteRead(key);
-        if (key == key_gold) FlushGold();
         FlushDeferred(key);
         return es3_file.Load<T>(key, fallback);
     }
@@ -174,7 +173,6 @@ public:
     template <engine::Saveable T>
     std::optional<T> LoadOptional(std::string_view key) const {
         NoteRead(key);
-        if (key == key_gold) FlushGold();
         FlushDeferred(key);
         return es3_file.Load<T>(key, std::optional<T>());
     }
@@ -203,7 +201,6 @@ public:
 
     bool KeyExists(std::string_view key) const {
         NoteRead(key);
-        if (key == key_gold) FlushGold();
         FlushDeferred(key);
         return es3_file.KeyExists(key);
     }
@@ -217,7 +214,6 @@ public:
     static bool WaitForSaves();
 
     const engine::SaveStore& ES3File() const {
-        FlushGold();
         FlushDeferred({});
         return es3_file;
     }
@@ -461,8 +457,8 @@ private:
     void NoteRead(std::string_view key) const;
     void EnsureGold();
     void SetGoldDouble();
-    // The balance lives in goldCache; its decimal text goes into the store only when the store is
-    // read or written (a delivery every few frames must not format and allocate a string).
+    // The balance lives in goldCache; its decimal text is a deferred save (a delivery every few
+    // frames must not format and allocate a string).
     void FlushGold() const;
     void ForgetGold();
     // Runs the deferred saves of `key` (all of them for an empty key).

@@ -56,9 +56,7 @@ GameObjectPool* ResourcesBuilder::CreatePool(std::string_view path, int count) {
 engine::GameObject* ResourcesBuilder::GetGameObject(std::string_view path) {
     GameObjectPool* pool = CreatePool(path);
     if (!pool) return nullptr;
-    engine::GameObject* copy = pool->Spawn();
-    if (copy) recorder.insert_or_assign(copy->id(), pool);
-    return copy;
+    return pool->Spawn();  // every copy was recorded when it was made
 }
 
 GameObjectPool* ResourcesBuilder::HandedOut(engine::GameObject* obj) {
@@ -111,10 +109,7 @@ void ResourcesBuilder::ExecuteRequest() {
         requestCall.pop_front();
         seek.erase(info.id);
         engine::GameObject* copy = nullptr;
-        if (GameObjectPool* pool = CreatePool(info.path)) {
-            copy = pool->Spawn();
-            if (copy) recorder.insert_or_assign(copy->id(), pool);
-        }
+        if (GameObjectPool* pool = CreatePool(info.path)) copy = pool->Spawn();
         if (info.callback) info.callback(copy, info.args);
     }
 }
