@@ -2,6 +2,10 @@
 // and three times over after an advert, and the rolled drops.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "meta/OfflinePanel.h"
@@ -45,6 +49,13 @@ TEST_F(OfflinePanelTest, TenHoursAwayShowTheCapAndPayOnceEvenByTheBackKey) {
     EXPECT_EQ(exp, 1800 * 5) << "(18000 / 10) x the experience of checkpoint 1";
     std::map<std::int32_t, std::int32_t> rolled(panel->items.begin(), panel->items.end());
     EXPECT_EQ(panel->items.size(), 2u);
+    // Each item's cell shows the item's icon on its icon child (the cell's own image is its frame).
+    std::set<std::string> icons;
+    for (engine::Transform* c : panel->itemInfo->transform().parent()->children()) {
+        if (&c->gameObject() == panel->itemInfo.Get() || !c->gameObject().activeSelf()) continue;
+        if (engine::Transform* icon = c->Find("Icon")) icons.insert(icon->gameObject().GetComponent<engine::Image>()->sprite());
+    }
+    EXPECT_EQ(icons, (std::set<std::string>{"UI/Item/10", "UI/Item/11"}));
 
     engine::Ref<OfflinePanel> ref(panel);
     Back();

@@ -6,6 +6,7 @@
 #include "engine/io/Templates.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/NativeServices.h"
+#include "engine/ui/Image.h"
 #include "framework/ui/UIManager.h"
 #include "meta/CrashReportStarter.h"
 #include "meta/MetaPanels.h"
@@ -95,6 +96,10 @@ TEST_F(SettingPanelTest, SwitchesFollowAndStoreTheVolumes) {
 
 TEST_F(SettingPanelTest, PreRegistrationRewardIsGrantedOnce) {
     ASSERT_TRUE(panel->PreRegRewardRedDot->activeSelf());
+    // The label reads on its button: not the button's own colour.
+    const auto* button = panel->PreRegRewardText->transform().parent()->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(panel->PreRegRewardText->color(), button->color());
     const std::string before = panel->PreRegRewardText->text();
     panel->OnGetPreRegReward();
     EXPECT_EQ(ItemHelp::Instance().GetItemNum(1), 5);
